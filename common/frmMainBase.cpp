@@ -1,0 +1,50 @@
+#include "common/frmMainBase.h"
+
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+frmMainBase::frmMainBase(const ProgramInfo& info, QWidget* parent)
+    : QMainWindow(parent)
+    , m_info(info)
+{
+    setObjectName("frmMain");
+    // The layout places every control itself, in twips, inside the client
+    // area below the menu bar; no Qt dock or layout manager moves them.
+    Client = new QWidget(this);
+    Client->setObjectName("Client");
+    setCentralWidget(Client);
+
+    tlbOptions = new QToolBar(Client);
+    tlbOptions->setObjectName("tlbOptions");
+    tlbTools = new QToolBar(Client);
+    tlbTools->setObjectName("tlbTools");
+    tlbTools->setOrientation(Qt::Vertical);
+    if (info.Kind != ProgramKind::Motif) {
+        tlbDrawing = new QToolBar(Client);
+        tlbDrawing->setObjectName("tlbDrawing");
+        tlbDrawing->setOrientation(Qt::Vertical);
+        picPallete = new PictureBox("picPallete", Client);
+    }
+    staBar = new QStatusBar(Client);
+    staBar->setObjectName("staBar");
+    staBar->setSizeGripEnabled(false);
+
+    picBack = new PictureBox("picBack", Client);
+    picCanvas = new PictureBox("picCanvas", picBack);
+    picCanvas->setFocusPolicy(Qt::StrongFocus);
+    scrHorizontal = new QScrollBar(Qt::Horizontal, picBack);
+    scrHorizontal->setObjectName("scrHorizontal");
+    scrVertical = new QScrollBar(Qt::Vertical, picBack);
+    scrVertical->setObjectName("scrVertical");
+    picFix = new PictureBox("picFix", picBack);
+    scrHorizontal->hide();
+    scrVertical->hide();
+    picFix->hide();
+}
+
+frmMainBase::~frmMainBase() = default;
+
+void frmMainBase::CalculateSize()
+{
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The main window base that the three programs' frmMain derive from. It owns
+// the controls the shell reaches by name (each carries its control name as
+// its objectName) and declares the hooks each program supplies. The shell
+// reaches a program only through these hooks.
+
+#include "common/PictureBox.h"
+#include "common/ProgramInfo.h"
+#include "common/ShellGlobals.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QMenu;
+class QScrollBar;
+class QStatusBar;
+class QToolBar;
+
+class frmMainBase : public QMainWindow {
+    Q_OBJECT
+public:
+    frmMainBase(const ProgramInfo& info, QWidget* parent = nullptr);
+    ~frmMainBase() override;
+
+    const ProgramInfo& Program() const { return m_info; }
+    // The program-wide variables, owned by the program's frmMain.
+    virtual ShellGlobals& Globals() = 0;
+
+    // Runs the layout once, in the program's variant.
+    void CalculateSize();
+
+    // ---- Hooks the programs supply ---------------------------------
+    // Colour palette (Unit, Mosaic) and the program's defaults, called by
+    // Main before the splash window and before Form_Load.
+    virtual void InitPalette() {}
+    virtual void InitGlobals() {}
+    // The program's load handler: caption, status bar, scroll bars, start
+    // tool, placement.
+    virtual void Form_Load() {}
+
+    // ---- Controls (created by the constructor) ---------------------
+    QWidget* Client = nullptr;          // the client area the layout works in
+    QToolBar* tlbOptions = nullptr;
+    QToolBar* tlbTools = nullptr;
+    QToolBar* tlbDrawing = nullptr;     // Unit and Mosaic only
+    PictureBox* picPallete = nullptr;   // Unit and Mosaic only
+    QStatusBar* staBar = nullptr;
+    PictureBox* picBack = nullptr;
+    PictureBox* picCanvas = nullptr;
+    QScrollBar* scrHorizontal = nullptr;
+    QScrollBar* scrVertical = nullptr;
+    PictureBox* picFix = nullptr;
+
+protected:
+    ProgramInfo m_info;
+};

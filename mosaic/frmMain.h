@@ -1,0 +1,18 @@
+#pragma once
+// Mosaic's main window.
+
+#include "common/frmMainBase.h"
+#include "mosaic/Globals.h"
+
+// The program's title, version and resources.
+ProgramInfo MosaicProgramInfo();
+
+class frmMain : public frmMainBase {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    ShellGlobals& Globals() override { return G; }
+    MosaicGlobals G;
+};

@@ -1,0 +1,11 @@
+#include "mosaic/frmMain.h"
+
+#include "common/Main.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return Main(app, [] { return std::make_unique<frmMain>(); });
+}

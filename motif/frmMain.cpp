@@ -1,0 +1,21 @@
+#include "motif/frmMain.h"
+
+ProgramInfo MotifProgramInfo()
+{
+    ProgramInfo info;
+    info.Kind = ProgramKind::Motif;
+    info.ProgramTitle = "Tramelo";
+    info.VersionMajor = 1;
+    info.VersionMinor = 30;
+    info.VersionRevision = 32;
+    info.DefaultDocumentName = "untitled";
+    info.UndoFileName = "motif.und";
+    return info;
+}
+
+frmMain::frmMain(QWidget* parent)
+    : frmMainBase(MotifProgramInfo(), parent)
+{
+}
+
+frmMain::~frmMain() = default;

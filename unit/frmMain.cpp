@@ -1,0 +1,21 @@
+#include "unit/frmMain.h"
+
+ProgramInfo UnitProgramInfo()
+{
+    ProgramInfo info;
+    info.Kind = ProgramKind::Unit;
+    info.ProgramTitle = "Kardela";
+    info.VersionMajor = 1;
+    info.VersionMinor = 4;
+    info.VersionRevision = 0;
+    info.DefaultDocumentName = "Ανώνυμο";
+    info.UndoFileName = "unit.und";
+    return info;
+}
+
+frmMain::frmMain(QWidget* parent)
+    : frmMainBase(UnitProgramInfo(), parent)
+{
+}
+
+frmMain::~frmMain() = default;
