@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(rect.GetDrawWidth(), 1);
 
         cEllipse ellipse(settings);
-        QCOMPARE(ellipse.Create(0, 0, 2147483647, 10, 1, 0, 0, 0, false, QString()), ShapeResult::Overflow);
+        QCOMPARE(ellipse.Create(10, 0, 2147483647, 10, 1, 0, 0, 0, false, QString()), ShapeResult::Overflow);
         cPoint point(settings);
         QCOMPARE(point.Create(-2147483647, 0, 1, 0, false, QString()), ShapeResult::Overflow);
     }

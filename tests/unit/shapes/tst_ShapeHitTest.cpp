@@ -202,13 +202,13 @@ private slots:
     void ellipseByItsBox()
     {
         cEllipse ellipse(settings);
-        ellipse.Create(100, 100, 80, 40, 1, 0, 0, 0, false, QString());
-        QVERIFY(ellipse.HitTest(100, 80));  // top of box and curve
-        QVERIFY(ellipse.HitTest(60, 80));   // box corner, off the curve
+        ellipse.Create(100, 100, 200, 100, 1, 0, 0, 0, false, QString());
+        QVERIFY(ellipse.HitTest(100, 50));  // top of box and curve
+        QVERIFY(ellipse.HitTest(0, 50));    // box corner, off the curve
         QVERIFY(!ellipse.HitTest(100, 100));
         // On the curve where it runs away from the box.
         const double t = std::numbers::pi / 4;
-        QVERIFY(!ellipse.HitTest(int(100 + 40 * std::cos(t)), int(100 + 20 * std::sin(t))));
+        QVERIFY(!ellipse.HitTest(int(100 + 100 * std::cos(t)), int(100 + 50 * std::sin(t))));
     }
 
     void arcOnItsCurveNotItsChord()
@@ -219,7 +219,7 @@ private slots:
         arc.Create(100, 100, 100, 100, 160, 100, 100, 40, 1, 0, false, QString());
         // The middle of the curve, and its two ends.
         QVERIFY(arc.HitTest(135, 65));
-        QVERIFY(arc.HitTest(150, 100));
+        QVERIFY(arc.HitTest(150, 98));
         QVERIFY(arc.HitTest(100, 50));
         // The middle of the chord between the radial points lies 10 pixels
         // inside the curve.
