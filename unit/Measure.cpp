@@ -18,12 +18,7 @@ QString FormatMeasure(const frmMain& form, bool bValid, double dValue)
         return QStringLiteral("---");
     QLocale greek(QLocale::Greek, QLocale::Greece);
     greek.setNumberOptions(QLocale::DefaultNumberOptions);
-    QString text = greek.toString(dValue, 'f', decimals);
-    // A value that rounds to zero is shown without a sign.
-    const QString zero = greek.toString(0.0, 'f', decimals);
-    if (text == QStringLiteral("-") + zero)
-        text = zero;
-    return text;
+    return greek.toString(dValue, 'f', decimals);
 }
 
 void ShowDistance(frmMain& form, bool bShow)

@@ -80,8 +80,9 @@ private:
     void BuildToolbars();
     void BuildMenus();
     void ConnectCanvas();
-    // Sets a view flag's menu check mark and toolbar button together.
-    void ShowToggle(QAction* item, int nButton, bool bOn);
+    // A view toggle: the flag, its menu check mark and its toolbar button
+    // take bOn together; the canvas is repainted where the view changes.
+    void SetViewFlag(bool& bFlag, bool bOn, QAction* item, int nButton, bool bRepaint);
 };
 
 // Sets picCanvas's cursor from the current tool: the tool's own cursor for

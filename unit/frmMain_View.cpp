@@ -152,61 +152,42 @@ void frmMain::tlbTools_ButtonClick(int nButton)
     if (nButton >= 1 && nButton <= 14)
         G.CurrentTool = nButton;
     switch (nButton) {
-    case ButtonGrid:
-        G.ShowGrid = bPressed;
-        mnuViewGrid->setChecked(G.ShowGrid);
-        RepaintCanvas();
-        break;
-    case ButtonSnap:
-        G.SnapToGrid = bPressed;
-        mnuViewSnap->setChecked(G.SnapToGrid);
-        break;
-    case ButtonNameObjects:
-        G.NameObjects = bPressed;
-        mnuViewNameObjects->setChecked(G.NameObjects);
-        RepaintCanvas();
-        break;
-    case ButtonNamePoints:
-        G.NamePoints = bPressed;
-        mnuViewNamePoints->setChecked(G.NamePoints);
-        RepaintCanvas();
-        break;
+    case ButtonGrid: SetViewFlag(G.ShowGrid, bPressed, mnuViewGrid, nButton, true); break;
+    case ButtonSnap: SetViewFlag(G.SnapToGrid, bPressed, mnuViewSnap, nButton, false); break;
+    case ButtonNameObjects: SetViewFlag(G.NameObjects, bPressed, mnuViewNameObjects, nButton, true); break;
+    case ButtonNamePoints: SetViewFlag(G.NamePoints, bPressed, mnuViewNamePoints, nButton, true); break;
     default: break;
     }
     SetCanvasCursor(*this);
 }
 
-void frmMain::ShowToggle(QAction* item, int nButton, bool bOn)
+void frmMain::SetViewFlag(bool& bFlag, bool bOn, QAction* item, int nButton, bool bRepaint)
 {
-    item->setChecked(bOn);
-    ToolbarButton(tlbTools, nButton)->setChecked(bOn);
+    bFlag = bOn;
+    item->setChecked(bFlag);
+    ToolbarButton(tlbTools, nButton)->setChecked(bFlag);
+    if (bRepaint)
+        RepaintCanvas();
 }
 
 void frmMain::mnuViewGrid_Click()
 {
-    G.ShowGrid = !G.ShowGrid;
-    ShowToggle(mnuViewGrid, ButtonGrid, G.ShowGrid);
-    RepaintCanvas();
+    SetViewFlag(G.ShowGrid, !G.ShowGrid, mnuViewGrid, ButtonGrid, true);
 }
 
 void frmMain::mnuViewSnap_Click()
 {
-    G.SnapToGrid = !G.SnapToGrid;
-    ShowToggle(mnuViewSnap, ButtonSnap, G.SnapToGrid);
+    SetViewFlag(G.SnapToGrid, !G.SnapToGrid, mnuViewSnap, ButtonSnap, false);
 }
 
 void frmMain::mnuViewNamePoints_Click()
 {
-    G.NamePoints = !G.NamePoints;
-    ShowToggle(mnuViewNamePoints, ButtonNamePoints, G.NamePoints);
-    RepaintCanvas();
+    SetViewFlag(G.NamePoints, !G.NamePoints, mnuViewNamePoints, ButtonNamePoints, true);
 }
 
 void frmMain::mnuViewNameObjects_Click()
 {
-    G.NameObjects = !G.NameObjects;
-    ShowToggle(mnuViewNameObjects, ButtonNameObjects, G.NameObjects);
-    RepaintCanvas();
+    SetViewFlag(G.NameObjects, !G.NameObjects, mnuViewNameObjects, ButtonNameObjects, true);
 }
 
 void SetCanvasCursor(frmMain& form)
