@@ -44,10 +44,8 @@ frmMainBase::frmMainBase(const ProgramInfo& info, QWidget* parent)
 
     CreateMenus();
     ConnectShellEvents();
+    setWindowTitle(info.ProgramTitle);
+    InitLayout();
 }
 
 frmMainBase::~frmMainBase() = default;
-
-void frmMainBase::CalculateSize()
-{
-}
