@@ -46,6 +46,14 @@ frmMainBase::frmMainBase(const ProgramInfo& info, QWidget* parent)
     ConnectShellEvents();
     setWindowTitle(info.ProgramTitle);
     InitLayout();
+
+    shpLine.resize(1);
+    shpEllipse.Shape = ShapeBand::Kind::Oval;
+    connect(picCanvas, &PictureBox::Paint, this, [this](QPainter& painter) {
+        for (const LineBand& line : shpLine)
+            PaintBand(painter, line);
+        PaintBand(painter, shpEllipse);
+    });
 }
 
 frmMainBase::~frmMainBase() = default;

@@ -6,6 +6,7 @@
 
 #include "common/PictureBox.h"
 #include "common/ProgramInfo.h"
+#include "common/RubberBand.h"
 #include "common/ShellGlobals.h"
 #include "common/core/FileStatus.h"
 #include "platform/ui/PlatformServices.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -122,6 +124,11 @@ public:
     QScrollBar* scrHorizontal = nullptr;
     QScrollBar* scrVertical = nullptr;
     PictureBox* picFix = nullptr;
+
+    // Rubber bands over picCanvas (Unit and Mosaic): element 0 of shpLine
+    // always exists; the previews load and unload the others.
+    std::vector<LineBand> shpLine;
+    ShapeBand shpEllipse;
 
     // ---- Menus (the programs add their own items and menus) ---------
     QMenu* mnuFile = nullptr;
