@@ -26,6 +26,13 @@ public:
     ~frmMain() override;
 
     ShellGlobals& Globals() override { return G; }
+    // Document hooks (frmMain_Document.cpp).
+    FileStatus SaveDocumentFile(const QString& sPath) override;
+    int SaveAsCommand() override;
+    void CutCommand() override;
+    void CleanUpFiles() override;
+    void ReleaseGlobals() override;
+
     UnitGlobals G;
 
     void InitGlobals() override;
