@@ -1,9 +1,7 @@
 #include "unit/Globals.h"
 
+#include "common/DocumentCommands.h"
 #include "unit/shapes/cShape.h"
-
-#include <QCoreApplication>
-#include <QDir>
 
 UnitGlobals::UnitGlobals() = default;
 UnitGlobals::~UnitGlobals() = default;
@@ -34,10 +32,7 @@ void InitGlobals(UnitGlobals& g, uint32_t outlineColor, uint32_t fillColor)
     g.FileName = "Ανώνυμο";
     // Documents start in the user's home folder: the program's own folder
     // is usually not writable by its users.
-    QString folder = QDir::homePath();
-    while (folder.size() > 1 && folder.endsWith('/'))
-        folder.chop(1);
-    g.DocumentFolder = folder;
+    g.DocumentFolder = DefaultDocumentFolder();
     g.Modified = false;
     g.Shapes.clear();
     g.ClipboardFull = false;

@@ -64,7 +64,6 @@ public:
     int SnapY(int nY) const;
 
     // ---- Menus --------------------------------------------------------
-    QMenu* mnuEdit = nullptr;
     QMenu* mnuView = nullptr;
     QMenu* mnuFunction = nullptr;
     QMenu* mnuCalculate = nullptr;

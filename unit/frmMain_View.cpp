@@ -13,7 +13,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPixmap>
 #include <QToolBar>
 
@@ -109,22 +108,10 @@ void frmMain::BuildToolbars()
 
 void frmMain::BuildMenus()
 {
-    // The File, Size and Help menus are the shell's; this window's own
-    // menus go between File and Size.
-    QMenuBar* bar = menuBar();
-    QMenu* size = bar->findChild<QMenu*>("mnuSize");
-    QMenu* help = bar->findChild<QMenu*>("mnuHelp");
-    QAction* before = size ? size->menuAction() : help ? help->menuAction() : nullptr;
-    auto addMenu = [&](const char* name, const char* title) {
-        QMenu* menu = new QMenu(QString::fromUtf8(title), bar);
-        menu->setObjectName(name);
-        bar->insertMenu(before, menu);
-        return menu;
-    };
-    mnuEdit = addMenu("mnuEdit", "Επεξεργασία");
-    mnuView = addMenu("mnuView", "Προβολή");
-    mnuFunction = addMenu("mnuFunction", "Μετασχηματισμός");
-    mnuCalculate = addMenu("mnuCalculate", "Μέτρηση");
+    // File, Edit, Size and Help are the shell's; these go before Size.
+    mnuView = AddProgramMenu("mnuView", "Προβολή");
+    mnuFunction = AddProgramMenu("mnuFunction", "Μετασχηματισμός");
+    mnuCalculate = AddProgramMenu("mnuCalculate", "Μέτρηση");
 
     mnuViewSnap = AddCheckItem(mnuView, "mnuViewSnap", "Αυτόματη Τοποθέτηση στο Πλέγμα");
     mnuViewGrid = AddCheckItem(mnuView, "mnuViewGrid", "Πλέγμα");
