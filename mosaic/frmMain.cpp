@@ -10,6 +10,7 @@ ProgramInfo MosaicProgramInfo()
     info.VersionRevision = 32;
     info.DefaultDocumentName = "untitled";
     info.UndoFileName = "mosaic.und";
+    info.SplashResource = ":/splash/mosaic.jpg";
     return info;
 }
 

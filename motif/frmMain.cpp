@@ -10,6 +10,7 @@ ProgramInfo MotifProgramInfo()
     info.VersionRevision = 32;
     info.DefaultDocumentName = "untitled";
     info.UndoFileName = "motif.und";
+    info.SplashResource = ":/splash/motif.jpg";
     return info;
 }
 

@@ -10,6 +10,7 @@ ProgramInfo UnitProgramInfo()
     info.VersionRevision = 0;
     info.DefaultDocumentName = "Ανώνυμο";
     info.UndoFileName = "unit.und";
+    info.SplashResource = ":/splash/unit.jpg";
     return info;
 }
 
