@@ -6,11 +6,13 @@
 
 #include "common/PictureBox.h"
 #include "common/ProgramInfo.h"
+#include "common/RubberBand.h"
 #include "common/ShellGlobals.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <vector>
 
 class QMenu;
 class QScrollBar;
@@ -74,6 +76,11 @@ public:
     QScrollBar* scrHorizontal = nullptr;
     QScrollBar* scrVertical = nullptr;
     PictureBox* picFix = nullptr;
+
+    // Rubber bands over picCanvas (Unit and Mosaic): element 0 of shpLine
+    // always exists; the previews load and unload the others.
+    std::vector<LineBand> shpLine;
+    ShapeBand shpEllipse;
 
 protected:
     ProgramInfo m_info;
