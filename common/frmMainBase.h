@@ -7,7 +7,11 @@
 #include "common/PictureBox.h"
 #include "common/ProgramInfo.h"
 #include "common/ShellGlobals.h"
+#include "platform/ui/ColorDialog.h"
+#include "platform/ui/Hourglass.h"
 
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
 
 #include <memory>
@@ -51,6 +55,13 @@ public:
     QScrollBar* scrHorizontal = nullptr;
     QScrollBar* scrVertical = nullptr;
     PictureBox* picFix = nullptr;
+    // tlbTools' pictures, picture n at index n - 1 (SelectTool re-sets the
+    // program's fixed button from it).
+    QList<QIcon> imlTools;
+
+    // ---- Platform services; tests put doubles in their place --------
+    std::unique_ptr<IHourglass> Hourglass = std::make_unique<QtHourglass>();
+    std::unique_ptr<IColorDialog> ColorDialog = std::make_unique<QtColorDialog>();
 
 protected:
     ProgramInfo m_info;
