@@ -41,10 +41,8 @@ frmMainBase::frmMainBase(const ProgramInfo& info, QWidget* parent)
     scrHorizontal->hide();
     scrVertical->hide();
     picFix->hide();
+    setWindowTitle(info.ProgramTitle);
+    InitLayout();
 }
 
 frmMainBase::~frmMainBase() = default;
-
-void frmMainBase::CalculateSize()
-{
-}

@@ -40,8 +40,31 @@ public:
     virtual void InitPalette() {}
     virtual void InitGlobals() {}
     // The program's load handler: caption, status bar, scroll bars, start
-    // tool, placement.
-    virtual void Form_Load() {}
+    // tool, placement. The base runs the steps the three programs share
+    // (SetScrollBars, PlaceWindow); overrides call it first.
+    virtual void Form_Load();
+
+    // ---- Layout (frmMainBase_Layout.cpp) ----------------------------
+    // Docks tlbOptions, tlbTools and staBar, then places tlbDrawing,
+    // picPallete, picBack, picCanvas, the scroll bars and picFix in twips
+    // from the client area's size and CanvasSizeX/CanvasSizeY. A step that
+    // would give a control a negative size is skipped; the rest still run.
+    // Runs on every resize of Client.
+    void Form_Resize();
+    // Scroll bars: minimum and maximum 0, small change 120, large 1200 twips.
+    void SetScrollBars();
+    // 500 twips from the screen's top-left corner, 1000 twips smaller than
+    // the screen each way.
+    void PlaceWindow();
+    // Both bars' values are the canvas's scroll offsets in twips; each
+    // handler moves picCanvas to (60 - horizontal, 60 - vertical).
+    void scrHorizontal_Change();
+    void scrHorizontal_Scroll();
+    void scrVertical_Change();
+    void scrVertical_Scroll();
+    // The scroll bars never keep the focus: it moves on to picCanvas.
+    void scrHorizontal_GotFocus();
+    void scrVertical_GotFocus();
 
     // ---- Controls (created by the constructor) ---------------------
     QWidget* Client = nullptr;          // the client area the layout works in
@@ -65,4 +88,8 @@ public:
 
 protected:
     ProgramInfo m_info;
+
+private:
+    void InitLayout();
+    void PlaceCanvas();
 };

@@ -1,8 +1,13 @@
 #pragma once
-// What a modal dialog needs of the object it answers through: a writable
-// Id. The dialog return object and the shapes (handed to the naming dialog)
-// implement it.
+// Anything that carries the result code a dialog leaves behind: the dialog
+// return object and the shapes (the naming dialog is handed the shape
+// itself). Dialogs write the code through this interface only.
 
 #include <cstdint>
 
-class IdHolder { public: virtual ~IdHolder() = default; virtual int32_t Id() const = 0; virtual void SetId(int32_t) = 0; };
+class IdHolder {
+public:
+    virtual ~IdHolder() = default;
+    virtual int32_t Id() const = 0;
+    virtual void SetId(int32_t dwId) = 0;
+};

@@ -1,0 +1,340 @@
+#include "platform/gdi/DeviceContext.h"
+
+#include "platform/gdi/Coverage.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// The sixteen binary raster modes: mode - 1 is a truth table over
+// (pen, destination) bits, bit 3 for (1, 1), 2 for (1, 0), 1 for (0, 1) and
+// 0 for (0, 0).
+QRgb Rop2(int nRop, QRgb pen, QRgb dst)
+{
+    const uint32_t m = static_cast<uint32_t>(nRop - 1);
+    auto all = [](bool b) { return b ? 0xffffffffu : 0u; };
+    const uint32_t r = (pen & dst & all(m & 8)) | (pen & ~dst & all(m & 4)) | (~pen & dst & all(m & 2))
+        | (~pen & ~dst & all(m & 1));
+    return 0xff000000u | (r & 0x00ffffffu);
+}
+
+// Whether the hatch paints its line colour at (x, y) of the picture.
+bool HatchBit(int nHatch, int x, int y)
+{
+    const int cx = x & 7, cy = y & 7;
+    switch (nHatch) {
+    case HS_HORIZONTAL: return cy == 3;
+    case HS_VERTICAL: return cx == 4;
+    case HS_FDIAGONAL: return cx == cy;
+    case HS_BDIAGONAL: return ((cx + cy) & 7) == 7;
+    case HS_CROSS: return cy == 3 || cx == 4;
+    case HS_DIAGCROSS: return cx == cy || ((cx + cy) & 7) == 7;
+    default: return false;
+    }
+}
+
+void Normalise(int& nLeft, int& nTop, int& nRight, int& nBottom)
+{
+    if (nLeft > nRight)
+        std::swap(nLeft, nRight);
+    if (nTop > nBottom)
+        std::swap(nTop, nBottom);
+}
+
+} // namespace
+
+DeviceContext::DeviceContext(QImage& image)
+    : m_image(image)
+{
+    if (m_image.format() != QImage::Format_RGB32)
+        m_image = m_image.convertToFormat(QImage::Format_RGB32);
+}
+
+Pen DeviceContext::SelectPen(const Pen& pen) { return std::exchange(m_pen, pen); }
+Brush DeviceContext::SelectBrush(const Brush& brush) { return std::exchange(m_brush, brush); }
+Font DeviceContext::SelectFont(const Font& font) { return std::exchange(m_font, font); }
+
+int DeviceContext::SetROP2(int nMode)
+{
+    if (nMode < 1 || nMode > 16)
+        return 0;
+    return std::exchange(m_nRop, nMode);
+}
+
+int DeviceContext::SetBkMode(int nMode)
+{
+    if (nMode != TRANSPARENT && nMode != OPAQUE)
+        return 0;
+    return std::exchange(m_nBkMode, nMode);
+}
+
+COLORREF DeviceContext::SetBkColor(COLORREF color) { return std::exchange(m_bkColor, color & 0xffffff); }
+COLORREF DeviceContext::SetTextColor(COLORREF color) { return std::exchange(m_textColor, color & 0xffffff); }
+int DeviceContext::SetTextAlign(int nAlign) { return std::exchange(m_nTextAlign, nAlign); }
+
+QPoint DeviceContext::MoveToEx(int nX, int nY) { return std::exchange(m_position, QPoint(nX, nY)); }
+
+void DeviceContext::PaintPen(const SpanSet& set, COLORREF color)
+{
+    const QRgb pen = ToQRgb(color);
+    const int w = Width();
+    for (const auto& [y, runs] : set.Rows()) {
+        if (y < 0 || y >= Height())
+            continue;
+        QRgb* row = Row(y);
+        for (const SpanSet::Run& r : runs) {
+            const int x0 = std::max(0, r.X0), x1 = std::min(w, r.X1);
+            if (m_nRop == R2_COPYPEN)
+                std::fill(row + x0, row + std::max(x0, x1), pen);
+            else
+                for (int x = x0; x < x1; ++x)
+                    row[x] = Rop2(m_nRop, pen, row[x]);
+        }
+    }
+}
+
+void DeviceContext::PaintBrush(const SpanSet& set, const Brush& brush, int nRop)
+{
+    if (brush.Style == Brush::Null)
+        return;
+    const QRgb fg = ToQRgb(brush.Color);
+    const QRgb bg = ToQRgb(m_bkColor);
+    const bool bOpaque = m_nBkMode == OPAQUE;
+    const int w = Width();
+    for (const auto& [y, runs] : set.Rows()) {
+        if (y < 0 || y >= Height())
+            continue;
+        QRgb* row = Row(y);
+        for (const SpanSet::Run& r : runs) {
+            const int x0 = std::max(0, r.X0), x1 = std::min(w, r.X1);
+            if (brush.Style == Brush::Solid && nRop == R2_COPYPEN) {
+                std::fill(row + x0, row + std::max(x0, x1), fg);
+                continue;
+            }
+            for (int x = x0; x < x1; ++x) {
+                if (brush.Style == Brush::Solid || HatchBit(brush.Hatch, x, y))
+                    row[x] = Rop2(nRop, fg, row[x]);
+                else if (bOpaque)
+                    row[x] = Rop2(nRop, bg, row[x]);
+            }
+        }
+    }
+}
+
+void DeviceContext::PaintOutline(const std::vector<QPoint>& thinPixels, const SpanSet& wideRegion)
+{
+    if (m_pen.Null)
+        return;
+    if (m_pen.Width <= 1)
+        PaintPen(Coverage::FromPixels(thinPixels), m_pen.Color);
+    else
+        PaintPen(wideRegion, m_pen.Color);
+}
+
+void DeviceContext::LineTo(int nX, int nY)
+{
+    const QPoint from = m_position;
+    m_position = QPoint(nX, nY);
+    if (m_pen.Null)
+        return;
+    if (m_pen.Width <= 1) {
+        PaintPen(Coverage::FromPixels(Coverage::ThinLine(from, m_position)), m_pen.Color);
+        return;
+    }
+    const QPoint path[2] = {from, m_position};
+    PaintPen(Coverage::WidePath(path, m_pen.Width, false), m_pen.Color);
+}
+
+void DeviceContext::Polyline(std::span<const QPoint> points)
+{
+    if (points.size() < 2 || m_pen.Null)
+        return;
+    if (m_pen.Width > 1) {
+        PaintPen(Coverage::WidePath(points, m_pen.Width, false), m_pen.Color);
+        return;
+    }
+    std::vector<QPoint> pixels;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const std::vector<QPoint> seg = Coverage::ThinLine(points[i], points[i + 1]);
+        pixels.insert(pixels.end(), seg.begin(), seg.end());
+    }
+    PaintPen(Coverage::FromPixels(pixels), m_pen.Color);
+}
+
+void DeviceContext::Polygon(std::span<const QPoint> points)
+{
+    if (points.size() < 2)
+        return;
+    std::vector<QPointF> real(points.begin(), points.end());
+    SpanSet inside = Coverage::PolygonFill(real);
+    std::vector<QPoint> thin;
+    SpanSet wide;
+    if (!m_pen.Null) {
+        if (m_pen.Width <= 1) {
+            for (size_t i = 0; i < points.size(); ++i) {
+                const std::vector<QPoint> seg = Coverage::ThinLine(points[i], points[(i + 1) % points.size()]);
+                thin.insert(thin.end(), seg.begin(), seg.end());
+            }
+            inside.Subtract(Coverage::FromPixels(thin));
+        } else {
+            wide = Coverage::WidePath(points, m_pen.Width, true);
+            inside.Subtract(wide);
+        }
+    }
+    PaintBrush(inside, m_brush, m_nRop);
+    PaintOutline(thin, wide);
+}
+
+void DeviceContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)
+{
+    Normalise(nLeft, nTop, nRight, nBottom);
+    if (nRight - nLeft < 1 || nBottom - nTop < 1)
+        return;
+    SpanSet inside;
+    if (m_pen.Null) {
+        // Without a pen the fill is one pixel narrower and lower.
+        for (int y = nTop; y < nBottom - 1; ++y)
+            inside.Add(y, nLeft, nRight - 1);
+        PaintBrush(inside, m_brush, m_nRop);
+        return;
+    }
+    for (int y = nTop + 1; y < nBottom - 1; ++y)
+        inside.Add(y, nLeft + 1, nRight - 1);
+    const QPoint corners[4] = {{nLeft, nTop}, {nRight - 1, nTop}, {nRight - 1, nBottom - 1}, {nLeft, nBottom - 1}};
+    std::vector<QPoint> thin;
+    SpanSet wide;
+    if (m_pen.Width <= 1) {
+        for (int i = 0; i < 4; ++i) {
+            const std::vector<QPoint> seg = Coverage::ThinLine(corners[i], corners[(i + 1) % 4]);
+            thin.insert(thin.end(), seg.begin(), seg.end());
+        }
+        if (thin.empty())
+            thin.push_back(corners[0]);
+    } else {
+        wide = Coverage::WidePath(corners, m_pen.Width, true);
+        inside.Subtract(wide);
+    }
+    PaintBrush(inside, m_brush, m_nRop);
+    PaintOutline(thin, wide);
+}
+
+void DeviceContext::Ellipse(int nLeft, int nTop, int nRight, int nBottom)
+{
+    Normalise(nLeft, nTop, nRight, nBottom);
+    const std::vector<QPoint> outline = Coverage::EllipseOutline(nLeft, nTop, nRight, nBottom);
+    SpanSet inside = Coverage::EllipseInside(nLeft, nTop, nRight, nBottom);
+    SpanSet wide;
+    if (!m_pen.Null && m_pen.Width > 1) {
+        for (const QPoint& p : outline)
+            wide.Add(Coverage::PenTip(p, m_pen.Width));
+        inside.Subtract(wide);
+    }
+    if (m_pen.Null)
+        inside.Add(Coverage::FromPixels(outline));
+    PaintBrush(inside, m_brush, m_nRop);
+    PaintOutline(outline, wide);
+}
+
+void DeviceContext::Arc(int nLeft, int nTop, int nRight, int nBottom, int nXStart, int nYStart, int nXEnd, int nYEnd)
+{
+    Normalise(nLeft, nTop, nRight, nBottom);
+    if (m_pen.Null)
+        return;
+    const std::vector<QPoint> outline = Coverage::EllipseOutline(nLeft, nTop, nRight, nBottom);
+    const QPointF centre((nLeft + nRight - 1) / 2.0, (nTop + nBottom - 1) / 2.0);
+    const std::vector<QPoint> arc =
+        Coverage::ArcOfOutline(outline, centre, QPointF(nXStart, nYStart), QPointF(nXEnd, nYEnd));
+    SpanSet wide;
+    if (m_pen.Width > 1)
+        for (const QPoint& p : arc)
+            wide.Add(Coverage::PenTip(p, m_pen.Width));
+    PaintOutline(arc, wide);
+}
+
+COLORREF DeviceContext::SetPixel(int nX, int nY, COLORREF color)
+{
+    if (nX < 0 || nY < 0 || nX >= Width() || nY >= Height())
+        return CLR_INVALID;
+    Row(nY)[nX] = ToQRgb(color);
+    return color & 0xffffff;
+}
+
+COLORREF DeviceContext::GetPixel(int nX, int nY) const
+{
+    if (nX < 0 || nY < 0 || nX >= Width() || nY >= Height())
+        return CLR_INVALID;
+    return FromQRgb(reinterpret_cast<const QRgb*>(m_image.constScanLine(nY))[nX]);
+}
+
+void DeviceContext::FillRect(const RECT& rect, const Brush& brush)
+{
+    SpanSet set;
+    for (int y = std::max(0, rect.top); y < std::min(Height(), rect.bottom); ++y)
+        set.Add(y, std::max(0, rect.left), std::min(Width(), rect.right));
+    PaintBrush(set, brush, R2_COPYPEN);
+}
+
+void DeviceContext::EllipseInBox(const std::array<QPoint, 4>& aCorners)
+{
+    if (IsUpright(aCorners)) {
+        Ellipse(aCorners[0].x(), aCorners[0].y(), aCorners[2].x(), aCorners[2].y());
+        return;
+    }
+    QPointF centre, u, v;
+    BoxAxes(aCorners, centre, u, v);
+    const std::vector<QPoint> outline = Coverage::TurnedEllipseOutline(centre, u, v);
+    SpanSet inside = Coverage::TurnedEllipseInside(centre, u, v);
+    SpanSet wide;
+    if (!m_pen.Null && m_pen.Width > 1) {
+        for (const QPoint& p : outline)
+            wide.Add(Coverage::PenTip(p, m_pen.Width));
+        inside.Subtract(wide);
+    }
+    if (m_pen.Null)
+        inside.Add(Coverage::FromPixels(outline));
+    PaintBrush(inside, m_brush, m_nRop);
+    PaintOutline(outline, wide);
+}
+
+void DeviceContext::ArcInBox(const std::array<QPoint, 4>& aCorners, QPoint ptStart, QPoint ptEnd)
+{
+    if (IsUpright(aCorners)) {
+        Arc(aCorners[0].x(), aCorners[0].y(), aCorners[2].x(), aCorners[2].y(), ptStart.x(), ptStart.y(), ptEnd.x(),
+            ptEnd.y());
+        return;
+    }
+    if (m_pen.Null)
+        return;
+    QPointF centre, u, v;
+    BoxAxes(aCorners, centre, u, v);
+    const std::vector<QPoint> arc =
+        Coverage::ArcOfOutline(Coverage::TurnedEllipseOutline(centre, u, v), centre, ptStart, ptEnd);
+    SpanSet wide;
+    if (m_pen.Width > 1)
+        for (const QPoint& p : arc)
+            wide.Add(Coverage::PenTip(p, m_pen.Width));
+    PaintOutline(arc, wide);
+}
+
+bool DeviceContext::IsUpright(const std::array<QPoint, 4>& c)
+{
+    const bool bAlongX = c[0].y() == c[1].y() && c[1].x() == c[2].x() && c[2].y() == c[3].y() && c[3].x() == c[0].x();
+    const bool bAlongY = c[0].x() == c[1].x() && c[1].y() == c[2].y() && c[2].x() == c[3].x() && c[3].y() == c[0].y();
+    return bAlongX || bAlongY;
+}
+
+void DeviceContext::BoxAxes(const std::array<QPoint, 4>& c, QPointF& centre, QPointF& u, QPointF& v)
+{
+    // Averaging the opposite sides keeps a box whose corners were rounded
+    // separately as close to a parallelogram as they allow. The ellipse
+    // passes through the middles of the sides, so the axes run from the
+    // centre to them; the pixel grid is offset by half a pixel against the
+    // corner coordinates, as Ellipse's right and bottom exclusion implies.
+    centre = (QPointF(c[0]) + QPointF(c[1]) + QPointF(c[2]) + QPointF(c[3])) / 4.0 - QPointF(0.5, 0.5);
+    u = ((QPointF(c[1]) - QPointF(c[0])) + (QPointF(c[2]) - QPointF(c[3]))) / 4.0;
+    v = ((QPointF(c[3]) - QPointF(c[0])) + (QPointF(c[2]) - QPointF(c[1]))) / 4.0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Writes the values of text records, one per line, each line ended by CR LF,
+// in code page 1253: strings between double quotes (no escapes), numbers in
+// decimal with a minus sign when negative. The device is the caller's, open
+// for writing; the writer does not close it.
+//
+// A string holding a double quote, a line break or a character code page
+// 1253 cannot hold, and a failed write, are reported and nothing of that
+// value is written.
+
+#include "platform/text/RecordStatus.h"
+
+#include <QIODevice>
+#include <QString>
+
+#include <cstdint>
+
+class TextRecordWriter {
+public:
+    explicit TextRecordWriter(QIODevice& device);
+
+    RecordStatus WriteString(const QString& sValue);
+    RecordStatus WriteNumber(int32_t nValue);
+
+private:
+    RecordStatus WriteLine(const QByteArray& line);
+
+    QIODevice& m_device;
+};
