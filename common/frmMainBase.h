@@ -6,6 +6,7 @@
 
 #include "common/PictureBox.h"
 #include "common/ProgramInfo.h"
+#include "common/RubberBand.h"
 #include "common/ShellGlobals.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/Hourglass.h"
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <vector>
 
 class QMenu;
 class QScrollBar;
@@ -85,6 +87,11 @@ public:
     // ---- Platform services; tests put doubles in their place --------
     std::unique_ptr<IHourglass> Hourglass = std::make_unique<QtHourglass>();
     std::unique_ptr<IColorDialog> ColorDialog = std::make_unique<QtColorDialog>();
+
+    // Rubber bands over picCanvas (Unit and Mosaic): element 0 of shpLine
+    // always exists; the previews load and unload the others.
+    std::vector<LineBand> shpLine;
+    ShapeBand shpEllipse;
 
 protected:
     ProgramInfo m_info;
