@@ -14,9 +14,9 @@
 template <class TDialog, class... TArgs>
 void RunModalDialog(frmMainBase& main, IdHolder& oObject, TArgs&&... args)
 {
-    main.Hourglass->Show();
+    main.Services().WaitPointer->Show();
     auto dlg = std::make_unique<TDialog>(std::forward<TArgs>(args)...);
     dlg->SetReturnObject(&oObject);
-    main.Hourglass->Restore();
+    main.Services().WaitPointer->Restore();
     dlg->exec();
 }

@@ -19,6 +19,10 @@ struct ShellGlobals {
     QString DocumentFolder;  // folder, without a trailing "/"
     QString DefaultExtension;
     bool Modified = false;
+    // The file the document was last read from or written to; empty for a
+    // document that was never read or written. Saving to another existing
+    // file asks before replacing it.
+    QString DocumentPath;
 
     int CurrentTool = 0;     // Motif: the current cell layout
 

@@ -1,6 +1,8 @@
 #include "common/SizeDialogs.h"
 
 #include "common/DialogProtocol.h"
+#include "common/DocumentCommands.h"
+#include "common/StatusBar.h"
 #include "common/cGeneric.h"
 #include "common/frmCanvas.h"
 #include "common/frmGrid.h"
@@ -16,8 +18,11 @@ void EditCanvasSize(frmMainBase& main)
     if (oReturn.Id() == -1)
         return;
     main.CalculateSize();
+    UpdateSizePanels(main);
+    // The canvas size is part of the document: Save must not skip it, nor
+    // Close drop it without the save question.
     if (g.CanvasSizeX != nOldX || g.CanvasSizeY != nOldY)
-        g.Modified = true;
+        SetModified(main, true);
 }
 
 void EditGridSize(frmMainBase& main)
@@ -30,8 +35,10 @@ void EditGridSize(frmMainBase& main)
     if (oReturn.Id() == -1)
         return;
     main.picCanvas->update();
+    UpdateSizePanels(main);
+    // Unit's geometry files store the grid; Mosaic's pictures do not.
     if (main.Program().Kind == ProgramKind::Unit && (g.GridSizeX != nOldX || g.GridSizeY != nOldY))
-        g.Modified = true;
+        SetModified(main, true);
 }
 
 int32_t AskSideCount(frmMainBase& main)

@@ -41,6 +41,9 @@ frmMainBase::frmMainBase(const ProgramInfo& info, QWidget* parent)
     scrHorizontal->hide();
     scrVertical->hide();
     picFix->hide();
+
+    CreateMenus();
+    ConnectShellEvents();
     setWindowTitle(info.ProgramTitle);
     InitLayout();
 

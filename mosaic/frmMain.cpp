@@ -9,6 +9,7 @@ ProgramInfo MosaicProgramInfo()
     info.VersionMinor = 30;
     info.VersionRevision = 32;
     info.DefaultDocumentName = "untitled";
+    info.HelpResource = ":/mosaic/help.txt";
     info.UndoFileName = "mosaic.und";
     return info;
 }

@@ -9,6 +9,7 @@ ProgramInfo MotifProgramInfo()
     info.VersionMinor = 30;
     info.VersionRevision = 32;
     info.DefaultDocumentName = "untitled";
+    info.HelpResource = ":/motif/help.txt";
     info.UndoFileName = "motif.und";
     return info;
 }

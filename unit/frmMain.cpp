@@ -9,6 +9,7 @@ ProgramInfo UnitProgramInfo()
     info.VersionMinor = 4;
     info.VersionRevision = 0;
     info.DefaultDocumentName = "Ανώνυμο";
+    info.HelpResource = ":/unit/help.txt";
     info.UndoFileName = "unit.und";
     return info;
 }

@@ -1,22 +1,18 @@
 #pragma once
-// The common colour dialog, opened on a given colour. Behind an interface
-// so tests can answer it.
+// The common colour dialog, opened on a given colour (the platform's flag
+// 1): the caller writes Color and shows the dialog. On OK, Color holds the
+// colour chosen and the result is true; a cancel, or a dialog that could
+// not be shown, returns false and leaves Color as it was.
 
 #include "platform/gdi/Color.h"
 
 class QWidget;
 
-class IColorDialog {
+class ColorDialog {
 public:
-    virtual ~IColorDialog() = default;
-    // Shows the dialog modally, opening on crColor. True with the chosen
-    // colour in crColor; false, crColor untouched, when it was cancelled or
-    // could not be shown.
-    virtual bool ShowColor(QWidget* parent, COLORREF& crColor) = 0;
-};
+    virtual ~ColorDialog() = default;
 
-// Qt's own colour dialog (not the desktop's native one).
-class QtColorDialog : public IColorDialog {
-public:
-    bool ShowColor(QWidget* parent, COLORREF& crColor) override;
+    COLORREF Color = RGB(0, 0, 0);
+
+    virtual bool ShowColor(QWidget* pOwner) = 0;
 };

@@ -1,17 +1,9 @@
 #pragma once
-// The hourglass pointer that a caller shows while a dialog loads. Behind an
-// interface so tests can see when it is shown and restored.
+// The hourglass pointer a caller shows while a dialog loads.
 
-class IHourglass {
+class Hourglass {
 public:
-    virtual ~IHourglass() = default;
+    virtual ~Hourglass() = default;
     virtual void Show() = 0;     // the pointer becomes the hourglass
     virtual void Restore() = 0;  // back to the default pointer
-};
-
-// The application-wide wait cursor.
-class QtHourglass : public IHourglass {
-public:
-    void Show() override;
-    void Restore() override;
 };

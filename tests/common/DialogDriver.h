@@ -2,8 +2,6 @@
 // Drives modal dialogs from tests: a step queued before the modal call runs
 // once the dialog is up, on the real widgets.
 
-#include "platform/ui/Hourglass.h"
-
 #include <QApplication>
 #include <QPointer>
 #include <QStringList>
@@ -30,17 +28,3 @@ void WhenShown(std::function<void(T*)> fnStep)
         qFatal("no modal dialog was shown");
     });
 }
-
-// Records when the hourglass is shown and restored.
-class HourglassLog : public IHourglass {
-public:
-    explicit HourglassLog(QStringList& log)
-        : m_log(log)
-    {
-    }
-    void Show() override { m_log << "Show"; }
-    void Restore() override { m_log << "Restore"; }
-
-private:
-    QStringList& m_log;
-};

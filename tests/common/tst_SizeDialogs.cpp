@@ -5,10 +5,12 @@
 #include "TestMain.h"
 
 #include "common/SizeDialogs.h"
+#include "common/StatusBar.h"
 #include "common/cGeneric.h"
 #include "common/frmCanvas.h"
 #include "common/frmGrid.h"
 #include "common/frmSide.h"
+#include "platform/ui/RecordingHourglass.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -38,6 +40,13 @@ std::unique_ptr<TestMain> Main(ProgramKind kind)
     main->G.CanvasSizeY = 300;
     main->G.GridSizeX = 20;
     main->G.GridSizeY = 20;
+    main->G.FileName = "untitled";
+    InitStatusBar(*main);
+    // Stale read-outs and canvas: only a re-run of the layout and of the
+    // read-outs puts them right.
+    StatusPanel(main->staBar, 4)->setText("stale");
+    StatusPanel(main->staBar, 5)->setText("stale");
+    main->picCanvas->resize(1, 1);
     return main;
 }
 }
@@ -275,6 +284,15 @@ void tst_SizeDialogs::editCanvasSize()
     EditCanvasSize(*main);
     QCOMPARE(QSize(main->G.CanvasSizeX, main->G.CanvasSizeY), size);
     QCOMPARE(main->G.Modified, modified);
+    QCOMPARE(main->windowTitle().endsWith(" (modified)"), modified);
+    if (press == "cmdCancel") {
+        QCOMPARE(StatusPanel(main->staBar, 5)->text(), QString("stale"));
+        QCOMPARE(main->picCanvas->size(), QSize(1, 1));
+    } else {
+        QCOMPARE(StatusPanel(main->staBar, 5)->text(), QString("Καμβάς: %1X%2").arg(size.width()).arg(size.height()));
+        QCOMPARE(main->picCanvas->size(), QSize(TwipsToPixelsX(PixelsToTwipsX(size.width())),
+                                                TwipsToPixelsY(PixelsToTwipsY(size.height()))));
+    }
 }
 
 void tst_SizeDialogs::editGridSize_data()
@@ -312,16 +330,17 @@ void tst_SizeDialogs::editGridSize()
     EditGridSize(*main);
     QCOMPARE(QSize(main->G.GridSizeX, main->G.GridSizeY), grid);
     QCOMPARE(main->G.Modified, modified);
+    const QString panel = press == "cmdCancel" ? QString("stale") : QString("Πλέγμα: %1X%2").arg(grid.width()).arg(grid.height());
+    QCOMPARE(StatusPanel(main->staBar, 4)->text(), panel);
 }
 
 void tst_SizeDialogs::protocolShowsHourglassWhileLoading()
 {
     auto main = Main(ProgramKind::Mosaic);
-    QStringList log;
-    main->Hourglass = std::make_unique<HourglassLog>(log);
+    auto& hourglass = InstallService<RecordingHourglass>(main->Services().WaitPointer);
     QStringList seen;
     WhenShown<frmCanvas>([&](frmCanvas* dlg) {
-        seen = log;
+        seen = hourglass.Calls;
         QTest::mouseClick(dlg->cmdCancel, Qt::LeftButton);
     });
     EditCanvasSize(*main);

@@ -1,10 +1,10 @@
-#include "platform/ui/ColorDialog.h"
+#include "platform/ui/QtColorDialog.h"
 
 #include <QColorDialog>
 
-bool QtColorDialog::ShowColor(QWidget* parent, COLORREF& crColor)
+bool QtColorDialog::ShowColor(QWidget* pOwner)
 {
-    QColorDialog dlg(ToQColor(crColor), parent);
+    QColorDialog dlg(ToQColor(Color), pOwner);
     dlg.setObjectName("dlgCommon");
     dlg.setOption(QColorDialog::DontUseNativeDialog);
     if (dlg.exec() != QDialog::Accepted)
@@ -12,6 +12,6 @@ bool QtColorDialog::ShowColor(QWidget* parent, COLORREF& crColor)
     const QColor chosen = dlg.selectedColor();
     if (!chosen.isValid())
         return false;
-    crColor = RGB(chosen.red(), chosen.green(), chosen.blue());
+    Color = RGB(chosen.red(), chosen.green(), chosen.blue());
     return true;
 }
