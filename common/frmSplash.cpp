@@ -38,7 +38,8 @@ frmSplash::frmSplash(const ProgramInfo& info, QWidget* parent)
     QPalette palette = lblVersion->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     lblVersion->setPalette(palette);
-    QFont font("Tahoma");
+    QFont font;
+    font.setFamilies({"Tahoma", "DejaVu Sans"});
     font.setPointSizeF(6.75);
     font.setWeight(QFont::Normal);
     lblVersion->setFont(font);
