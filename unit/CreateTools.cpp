@@ -1,10 +1,8 @@
 #include "unit/CreateTools.h"
 
-#include "common/DialogProtocol.h"
 #include "common/DocumentCommands.h"
 #include "common/Previews.h"
-#include "common/cGeneric.h"
-#include "common/frmSide.h"
+#include "common/SizeDialogs.h"
 #include "unit/EditCommands.h"
 #include "unit/Selection.h"
 #include "unit/frmMain.h"
@@ -64,15 +62,6 @@ void SplitVertices(const std::vector<QPoint>& vertices, std::vector<int32_t>& x,
         x.push_back(p.x());
         y.push_back(p.y());
     }
-}
-
-// The side count from frmSide, or 0 when the dialog gave none from 3 to 40.
-int AskSideCount(frmMain& form)
-{
-    cGeneric oSides;
-    RunModalDialog<frmSide>(form, oSides, &form);
-    const int n = oSides.Id();
-    return n >= 3 && n <= 40 ? n : 0;
 }
 }
 
@@ -240,7 +229,7 @@ void RegularPolygonMouseUp(frmMain& form)
     if (!ShapeWanted(form))
         return;
     const int n = AskSideCount(form);
-    if (n == 0)
+    if (n < 3)
         return;
     SaveShapesUndo(form);
     SetAllSelected(form, false);

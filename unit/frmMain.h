@@ -58,7 +58,7 @@ public:
     void picCanvas_Paint();
     // Clears the picture to the canvas size and background, runs the paint
     // handler and shows the result at once.
-    void RepaintCanvas();
+    void RepaintCanvas() override;
     // A pointer coordinate rounded to the grid (when snapping is on).
     int SnapX(int nX) const;
     int SnapY(int nY) const;
@@ -78,9 +78,6 @@ public:
 
     // The canvas cursors of tools 2 to 14, in tool order (tool n at n - 2).
     std::vector<QCursor> imgCursors;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildToolbars();

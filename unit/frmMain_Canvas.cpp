@@ -12,7 +12,6 @@
 
 #include "platform/gdi/DeviceContext.h"
 
-#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -49,15 +48,6 @@ void frmMain::ConnectCanvas()
         PaintBand(painter, shpPoint);
         PaintBand(painter, shpRectangle);
     });
-    // The layout gives the canvas its size; the picture follows it.
-    picCanvas->installEventFilter(this);
-}
-
-bool frmMain::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == picCanvas && event->type() == QEvent::Resize)
-        RepaintCanvas();
-    return frmMainBase::eventFilter(watched, event);
 }
 
 int frmMain::SnapX(int nX) const
