@@ -56,6 +56,7 @@ private slots:
     void dragCreates_data();
     void dragCreates();
     void squareBandWithShift();
+    void arcWithBothRadii();
     void vertexLists_data();
     void vertexLists();
     void regularPolygon_data();
@@ -153,6 +154,23 @@ void tst_CreateTools::squareBandWithShift()
     QCOMPARE(QRectF(band.Left, band.Top, band.Width, band.Height), QRectF(40, 70, 60, 30));
     mouse.Release(40, 70);
     QVERIFY(!band.Visible);
+}
+
+void tst_CreateTools::arcWithBothRadii()
+{
+    UseTool(*m_form, 7);
+    CanvasDriver mouse(*m_form);
+    mouse.Press(200, 200);
+    mouse.Move(250, 110);                      // start radius straight up
+    mouse.Move(250, 245, Qt::ShiftModifier);   // end radius 45 degrees below
+    mouse.Release(250, 245, Qt::ShiftModifier);
+    QCOMPARE(m_form->G.Shapes.size(), size_t{1});
+    const cShape& shape = Last(*m_form);
+    QCOMPARE(shape.Name(), QString("τ1"));
+    QCOMPARE(shape.GetPoints(),
+             (Points{{150, 150}, {250, 150}, {250, 250}, {150, 250}, {200, 150}, {235, 235}}));
+    QCOMPARE(m_form->shpLine.size(), size_t{1});
+    QVERIFY(!m_form->shpLine[0].Visible && !m_form->shpEllipse.Visible);
 }
 
 void tst_CreateTools::vertexLists_data()
