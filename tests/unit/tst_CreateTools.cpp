@@ -293,21 +293,25 @@ void tst_CreateTools::oneCounterForEveryClass()
 
 void tst_CreateTools::newShapeTakesAttributesAndSelection()
 {
-    m_form->G.LineWidth = 3;
-    m_form->G.OutlineColor = RGB(200, 0, 0);
-    m_form->G.FillStyle = 1;
-    m_form->G.FillColor = RGB(0, 0, 200);
+    // Width 3 and a solid fill from the attributes toolbar; red outline
+    // (cell 4, left button) and the fill of cell 5 (right button) from the
+    // palette.
+    ToolbarButton(m_form->tlbDrawing, 3)->trigger();
+    ToolbarButton(m_form->tlbDrawing, 11)->trigger();
+    QTest::mouseClick(m_form->picPallete, Qt::LeftButton, Qt::NoModifier, QPoint(9, 43));
+    QTest::mouseClick(m_form->picPallete, Qt::RightButton, Qt::NoModifier, QPoint(26, 43));
+    const COLORREF fill = m_form->Palette.GetPaletteColor(5);
     UseTool(*m_form, 5);
     CanvasDriver mouse(*m_form);
     mouse.Drag(100, 100, 200, 160);
     const cShape& shape = Last(*m_form);
     QCOMPARE(shape.GetDrawWidth(), 3);
-    QCOMPARE(shape.GetDrawColor(), RGB(200, 0, 0));
+    QCOMPARE(shape.GetDrawColor(), RGB(255, 0, 0));
     QCOMPARE(shape.GetFillStyle(), 1);
-    QCOMPARE(shape.GetFillColor(), RGB(0, 0, 200));
-    // The picture shows it filled, over the grid dots.
-    QCOMPARE(m_form->picCanvas->Image.pixel(150, 130), qRgb(0, 0, 200));
-    QCOMPARE(m_form->picCanvas->Image.pixel(150, 100), qRgb(200, 0, 0));
+    QCOMPARE(shape.GetFillColor(), fill);
+    // The picture shows it filled, its outline over the fill.
+    QCOMPARE(m_form->picCanvas->Image.pixel(150, 130), ToQRgb(fill));
+    QCOMPARE(m_form->picCanvas->Image.pixel(150, 100), qRgb(255, 0, 0));
 }
 
 QTEST_MAIN(tst_CreateTools)
