@@ -11,6 +11,8 @@
 #include "common/core/FileStatus.h"
 #include "platform/ui/PlatformServices.h"
 
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
 
 #include <memory>
@@ -124,6 +126,9 @@ public:
     QScrollBar* scrHorizontal = nullptr;
     QScrollBar* scrVertical = nullptr;
     PictureBox* picFix = nullptr;
+    // tlbTools' pictures, picture n at index n - 1 (SelectTool re-sets the
+    // program's fixed button from it).
+    QList<QIcon> imlTools;
 
     // Rubber bands over picCanvas (Unit and Mosaic): element 0 of shpLine
     // always exists; the previews load and unload the others.

@@ -11,6 +11,7 @@ ProgramInfo MosaicProgramInfo()
     info.DefaultDocumentName = "untitled";
     info.HelpResource = ":/mosaic/help.txt";
     info.UndoFileName = "mosaic.und";
+    info.SplashResource = ":/splash/mosaic.jpg";
     return info;
 }
 

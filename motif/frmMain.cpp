@@ -11,6 +11,7 @@ ProgramInfo MotifProgramInfo()
     info.DefaultDocumentName = "untitled";
     info.HelpResource = ":/motif/help.txt";
     info.UndoFileName = "motif.und";
+    info.SplashResource = ":/splash/motif.jpg";
     return info;
 }
 

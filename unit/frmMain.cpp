@@ -11,6 +11,7 @@ ProgramInfo UnitProgramInfo()
     info.DefaultDocumentName = "Ανώνυμο";
     info.HelpResource = ":/unit/help.txt";
     info.UndoFileName = "unit.und";
+    info.SplashResource = ":/splash/unit.jpg";
     return info;
 }
 

@@ -3,7 +3,9 @@
 // that a test can put a scripted double in its place. A new set holds the
 // Qt implementations.
 
+#include "platform/ui/ColorDialog.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/Hourglass.h"
 #include "platform/ui/MessageBox.h"
 
 #include <memory>
@@ -16,6 +18,8 @@ struct PlatformServices {
 
     std::unique_ptr<MessageBox> MsgBox;
     std::unique_ptr<CommonDialog> dlgCommon;
+    std::unique_ptr<ColorDialog> dlgColor;
+    std::unique_ptr<Hourglass> WaitPointer;
 };
 
 // Puts a new T into a service slot and returns it, for tests:
