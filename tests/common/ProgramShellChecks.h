@@ -7,6 +7,7 @@
 #include "common/DocumentCommands.h"
 #include "common/frmHelp.h"
 #include "common/frmMainBase.h"
+#include "platform/ui/RecordingHourglass.h"
 #include "platform/ui/ScriptedCommonDialog.h"
 #include "platform/ui/ScriptedMessageBox.h"
 #include "platform/ui/Twips.h"
@@ -44,7 +45,10 @@ void WithHelpWindow(frmMainBase& w, Inspect inspect)
 
 inline void CheckHelpWindow(frmMainBase& w, const HelpExpectation& e)
 {
+    auto& pointer = InstallService<RecordingHourglass>(w.Services().WaitPointer);
     WithHelpWindow(w, [&](frmHelp& help) {
+        // The hourglass covers the window's loading only, not its showing.
+        QCOMPARE(pointer.Calls, (QStringList{"Show", "Restore"}));
         QCOMPARE(help.windowTitle(), e.Caption);
         QVERIFY(help.isModal());
         QCOMPARE(help.size(), QSize(TwipsToPixelsX(8370), TwipsToPixelsY(4770)));
