@@ -3,13 +3,43 @@
 // test, the palette and defaults, the splash window unless "/N" is given,
 // then the main window.
 
+#include "common/ProgramInfo.h"
+
 #include <functional>
 #include <memory>
 
+class DesktopWindows;
 class QApplication;
+class QString;
 class frmMainBase;
 
 using MainWindowFactory = std::function<std::unique_ptr<frmMainBase>()>;
 
-// Runs start-up and the event loop; returns the process exit code.
-int Main(QApplication& app, const MainWindowFactory& createMain);
+// Runs start-up on the real desktop with the program's own command line,
+// then the event loop; returns the process exit code (0 when another copy
+// was found and brought to the front).
+int Main(QApplication& app, const ProgramInfo& info, const MainWindowFactory& createMain);
+
+// Start-up without the event loop. When a window whose title contains the
+// program's title exists, brings it to the front and returns nullptr without
+// creating anything. Otherwise creates the main window, builds the palette
+// (not in Motif) and the defaults, shows the splash window modally for 3000
+// ms unless sCommandLine holds "/N", then runs the main window's load
+// handler and shows it.
+std::unique_ptr<frmMainBase> StartUp(const ProgramInfo& info, const MainWindowFactory& createMain,
+                                     DesktopWindows& desktop, const QString& sCommandLine);
+
+// The single-instance test: walks the windows from the top of the stacking
+// order; at the first whose title (its first 255 characters) contains
+// sProgramTitle, case-sensitively, restores it if minimised, activates it
+// and returns true. A title that cannot be read does not match.
+bool ActivateRunningCopy(DesktopWindows& desktop, const QString& sProgramTitle);
+
+// True when the command line, trimmed and upper-cased, contains sSwitch
+// (which is not upper-cased itself).
+bool HasCommandSwitch(const QString& sSwitch, const QString& sCommandLine);
+// The same on the program's own arguments.
+bool HasCommandSwitch(const QString& sSwitch);
+
+// The program's arguments after its own name, joined by blanks.
+QString CommandLine();

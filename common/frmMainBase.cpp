@@ -41,8 +41,19 @@ frmMainBase::frmMainBase(const ProgramInfo& info, QWidget* parent)
     scrHorizontal->hide();
     scrVertical->hide();
     picFix->hide();
+
+    CreateMenus();
+    ConnectShellEvents();
     setWindowTitle(info.ProgramTitle);
     InitLayout();
+
+    shpLine.resize(1);
+    shpEllipse.Shape = ShapeBand::Kind::Oval;
+    connect(picCanvas, &PictureBox::Paint, this, [this](QPainter& painter) {
+        for (const LineBand& line : shpLine)
+            PaintBand(painter, line);
+        PaintBand(painter, shpEllipse);
+    });
 }
 
 frmMainBase::~frmMainBase() = default;

@@ -6,13 +6,21 @@
 
 #include "common/PictureBox.h"
 #include "common/ProgramInfo.h"
+#include "common/RubberBand.h"
 #include "common/ShellGlobals.h"
+#include "common/core/FileStatus.h"
+#include "platform/ui/PlatformServices.h"
 
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
 
 #include <memory>
+#include <vector>
 
+class QAction;
 class QMenu;
+class QSessionManager;
 class QScrollBar;
 class QStatusBar;
 class QToolBar;
@@ -62,6 +70,50 @@ public:
     void scrHorizontal_GotFocus();
     void scrVertical_GotFocus();
 
+    // ---- Document and lifecycle hooks ------------------------------
+    // Writes the document to the full path given (through QSaveFile) and
+    // reports the outcome; the document commands then clear Modified and
+    // refresh the caption. Unit: SaveDrawingFile; Mosaic, Motif:
+    // SaveCanvasPicture.
+    virtual FileStatus SaveDocumentFile(const QString& sPath);
+    // The save-as command FileSave hands a document still bearing the
+    // default name to; returns 6, 7 or 2. The shell's FileSaveAs unless the
+    // program has its own (Unit).
+    virtual int SaveAsCommand();
+    // Loads the picture at sPath as the canvas (Mosaic, Motif); shows its own
+    // messages; true when loaded. FileName already holds the new name.
+    virtual bool OpenPicture(const QString& sPath);
+    // The program's cut command, run by the Delete key while mnuEditCut is
+    // enabled. Unit: CutSelection; Mosaic: EditCut; Motif: CutCell.
+    virtual void CutCommand() {}
+    // End of the run, in this order: delete the program's scratch and undo
+    // files (errors ignored), then release its program-wide objects.
+    virtual void CleanUpFiles() {}
+    virtual void ReleaseGlobals() {}
+
+    // ---- Window events ---------------------------------------------
+    // Before the window closes, for every reason: sets bCancel when the
+    // close question (ConfirmClose) keeps the window open.
+    virtual void Form_QueryUnload(bool& bCancel);
+    // When the window closes: file clean-up, then release. Runs once.
+    virtual void Form_Unload();
+    // The shared Delete key of the main window and of picBack.
+    virtual void Form_KeyDown(int nKeyCode, int nShift);
+    virtual void picBack_KeyDown(int nKeyCode, int nShift);
+    // The desktop session is ending: the same close as the close box.
+    // Returns false when the user kept the window open.
+    bool QueryEndSession();
+
+    // ---- Platform services -----------------------------------------
+    PlatformServices& Services() { return m_services; }
+    // A message box captioned with the program title; returns the answer.
+    int MsgBox(const QString& sPrompt, int nStyle);
+
+    // Adds a program's own menu to the menu bar, before the size menu (or,
+    // without one, before the help menu), so menus keep their order when
+    // added in order.
+    QMenu* AddProgramMenu(const QString& sName, const QString& sCaption);
+
     // ---- Controls (created by the constructor) ---------------------
     QWidget* Client = nullptr;          // the client area the layout works in
     QToolBar* tlbOptions = nullptr;
@@ -74,11 +126,49 @@ public:
     QScrollBar* scrHorizontal = nullptr;
     QScrollBar* scrVertical = nullptr;
     PictureBox* picFix = nullptr;
+    // tlbTools' pictures, picture n at index n - 1 (SelectTool re-sets the
+    // program's fixed button from it).
+    QList<QIcon> imlTools;
+
+    // Rubber bands over picCanvas (Unit and Mosaic): element 0 of shpLine
+    // always exists; the previews load and unload the others.
+    std::vector<LineBand> shpLine;
+    ShapeBand shpEllipse;
+
+    // ---- Menus (the programs add their own items and menus) ---------
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileNew = nullptr;        // connected by each program
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QAction* mnuFilePrintSetup = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditUndo = nullptr;       // disabled at start
+    QAction* mnuEditCut = nullptr;        // disabled at start
+    QMenu* mnuSize = nullptr;             // Unit and Mosaic only
+    QAction* mnuSizeGrid = nullptr;
+    QAction* mnuSizeCanvas = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpIndex = nullptr;
+    QAction* mnuHelpAbout = nullptr;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
     ProgramInfo m_info;
 
 private:
     void InitLayout();
     void PlaceCanvas();
+
+    void CreateMenus();
+    void ConnectShellEvents();
+    void DeleteKey(int nKeyCode);
+    void OnCommitDataRequest(QSessionManager& manager);
+
+    PlatformServices m_services;
+    bool m_bUnloaded = false;
 };

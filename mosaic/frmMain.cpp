@@ -9,7 +9,9 @@ ProgramInfo MosaicProgramInfo()
     info.VersionMinor = 30;
     info.VersionRevision = 32;
     info.DefaultDocumentName = "untitled";
+    info.HelpResource = ":/mosaic/help.txt";
     info.UndoFileName = "mosaic.und";
+    info.SplashResource = ":/splash/mosaic.jpg";
     return info;
 }
 

@@ -9,7 +9,9 @@ ProgramInfo MotifProgramInfo()
     info.VersionMinor = 30;
     info.VersionRevision = 32;
     info.DefaultDocumentName = "untitled";
+    info.HelpResource = ":/motif/help.txt";
     info.UndoFileName = "motif.und";
+    info.SplashResource = ":/splash/motif.jpg";
     return info;
 }
 

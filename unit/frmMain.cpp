@@ -9,7 +9,9 @@ ProgramInfo UnitProgramInfo()
     info.VersionMinor = 4;
     info.VersionRevision = 0;
     info.DefaultDocumentName = "Ανώνυμο";
+    info.HelpResource = ":/unit/help.txt";
     info.UndoFileName = "unit.und";
+    info.SplashResource = ":/splash/unit.jpg";
     return info;
 }
 

@@ -14,5 +14,12 @@ public:
     ~frmMain() override;
 
     ShellGlobals& Globals() override { return G; }
+    // Document hooks (frmMain_Document.cpp).
+    FileStatus SaveDocumentFile(const QString& sPath) override;
+    int SaveAsCommand() override;
+    void CutCommand() override;
+    void CleanUpFiles() override;
+    void ReleaseGlobals() override;
+
     UnitGlobals G;
 };

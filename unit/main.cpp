@@ -7,5 +7,5 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return Main(app, [] { return std::make_unique<frmMain>(); });
+    return Main(app, UnitProgramInfo(), [] { return std::make_unique<frmMain>(); });
 }

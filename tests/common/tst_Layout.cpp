@@ -204,7 +204,8 @@ private slots:
         const QSize before = win->picBack->size();
         const int maxBefore = win->scrHorizontal->maximum();
         QVERIFY(Shown(win->scrHorizontal));
-        win->resize(1, 1);
+        // The menu bar keeps its height: the client area gets one pixel.
+        win->resize(1, 1 + win->height() - win->Client->height());
         QTRY_VERIFY(win->Client->width() < win->tlbTools->width());
         QCOMPARE(win->picBack->size(), before);
         QCOMPARE(win->scrHorizontal->maximum(), maxBefore);

@@ -9,3 +9,7 @@ struct ShapePoint {
 
     friend bool operator==(const ShapePoint&, const ShapePoint&) = default;
 };
+
+// Coordinates a shape may hold: within +-2^30 canvas pixels, so that every
+// difference and product the model forms stays exact.
+inline constexpr int64_t ShapeCoordinateLimit = int64_t{1} << 30;

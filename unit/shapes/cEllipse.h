@@ -24,3 +24,7 @@ protected:
                    std::optional<bool> bSelected) const override;
     bool HasFill() const override { return true; }
 };
+
+// The corners of the box of an ellipse centred at (dwX, dwY) of the given
+// size, half to even, as x0, y0, .. x3, y3 in cRectangle's order.
+std::vector<int64_t> EllipseBoxCorners(int32_t dwX, int32_t dwY, int32_t dwSizeX, int32_t dwSizeY);

@@ -33,9 +33,6 @@ class DeviceContext;
 class TextRecordReader;
 class TextRecordWriter;
 
-// Coordinates a shape may hold: within +-2^30 canvas pixels.
-inline constexpr int64_t ShapeCoordinateLimit = int64_t{1} << 30;
-
 class cShape : public IdHolder {
 public:
     explicit cShape(const ShapeSettings& settings);
@@ -63,7 +60,8 @@ public:
     RecordStatus Store(TextRecordWriter& nFile) const;
     // Reads the rest of a record whose tag the caller has read; with bMove
     // every vertex lands GetPasteOffset() pixels to the right and below.
-    // On failure the shape keeps what was read so far and must be dropped.
+    // Counts and values are checked before they are used; on failure the
+    // shape is left as it was and the caller drops it.
     RecordStatus Load(TextRecordReader& nFile, bool bMove);
 
     // Create is declared by each class with its own parameters.
@@ -120,10 +118,19 @@ protected:
 
     // Gives the shape n vertices (all zero, labels empty).
     void SizeVertices(int32_t n);
+    // Gives the shape the vertices (x0, y0, x1, y1, ...) when every value is
+    // within the coordinate range; otherwise changes nothing and answers false.
+    bool SetVertices(const std::vector<int64_t>& coords);
     // Sets the attributes and name common to every Create.
     void CreateCommon(int32_t dwDrawWidth, COLORREF dwDrawColor, bool bSelected, const QString& sName);
     // Labels every vertex from the vertex letters.
     void LabelVertices();
+
+    // The pointer's two test segments, the diagonals through it 7 pixels
+    // each way, against the segment a-b.
+    static bool HitsSegment(int32_t dwX, int32_t dwY, ShapePoint a, ShapePoint b);
+    // Against the segments V(0)-V(1), ..., and V(last)-V(0) when bClosed.
+    static bool HitsChain(int32_t dwX, int32_t dwY, const std::vector<ShapePoint>& V, bool bClosed);
 
     const ShapeSettings& Settings;
 

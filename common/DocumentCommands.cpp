@@ -1,0 +1,218 @@
+#include "common/DocumentCommands.h"
+
+#include "common/frmMainBase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcDocuments, "suite.documents")
+
+namespace {
+// The dialog settings of the platform's dialog: explorer style, read-only
+// box hidden.
+constexpr int kDialogFlags = 0x80004;
+
+QString JoinPath(const QString& sFolder, const QString& sName, const QString& sExtension)
+{
+    return sFolder + "/" + sName + "." + sExtension;
+}
+
+bool IsDocumentFile(const ShellGlobals& g, const QString& sPath)
+{
+    return !g.DocumentPath.isEmpty()
+        && QDir::cleanPath(QFileInfo(g.DocumentPath).absoluteFilePath())
+               == QDir::cleanPath(QFileInfo(sPath).absoluteFilePath());
+}
+
+QString BadTypeText(const QString& sExtension)
+{
+    return "Κακός Τύπος Αρχείου '" + sExtension + "'";
+}
+
+QString OverwriteText(const QString& sPath)
+{
+    return "Τό Αρχείο ' " + sPath + "' Υπάρχει. Να Χρησιμοποιηθεί?";
+}
+
+// Folder and name as they were before a dialog's choice was split in.
+class SavedName {
+public:
+    explicit SavedName(ShellGlobals& g) : m_g(g), m_sFolder(g.DocumentFolder), m_sName(g.FileName) {}
+    void Restore()
+    {
+        m_g.DocumentFolder = m_sFolder;
+        m_g.FileName = m_sName;
+    }
+
+private:
+    ShellGlobals& m_g;
+    QString m_sFolder;
+    QString m_sName;
+};
+}
+
+int SaveDocumentTo(frmMainBase& form, const QString& sPath)
+{
+    ShellGlobals& g = form.Globals();
+    const FileStatus status = form.SaveDocumentFile(sPath);
+    if (!status.Ok) {
+        qCWarning(lcDocuments) << "writing" << sPath << "failed:" << status.Message;
+        form.MsgBox("Δεν μπορώ να γράψω το αρχείο '" + sPath + "'", StyleExclamationOk);
+        return AnswerNo;
+    }
+    g.DocumentPath = sPath;
+    g.Modified = false;
+    UpdateCaption(form);
+    return AnswerYes;
+}
+
+int FileSave(frmMainBase& form)
+{
+    ShellGlobals& g = form.Globals();
+    if (!g.Modified)
+        return AnswerYes;
+    if (g.FileName == form.Program().DefaultDocumentName)
+        return form.SaveAsCommand();
+    const QString sPath = JoinPath(g.DocumentFolder, g.FileName, g.DefaultExtension);
+    // The document's own file is replaced without a question; another file
+    // of that name (a GIF or JPEG picture saved as a bitmap beside one) is not.
+    if (!IsDocumentFile(g, sPath) && FileExists(sPath)
+        && form.MsgBox(OverwriteText(sPath), StyleQuestionYesNo) != AnswerYes)
+        return AnswerNo;
+    return SaveDocumentTo(form, sPath);
+}
+
+int FileSaveAs(frmMainBase& form)
+{
+    ShellGlobals& g = form.Globals();
+    CommonDialog& dlg = *form.Services().dlgCommon;
+    dlg.Flags = kDialogFlags;
+    dlg.Filter = "Picture Files (*." + g.DefaultExtension + ")|*." + g.DefaultExtension;
+    dlg.InitDir = g.DocumentFolder;
+    dlg.FileName = g.FileName;
+    if (!dlg.ShowSave(&form))
+        return AnswerCancel;
+
+    SavedName saved(g);
+    QString sExtension;
+    SplitFilePath(dlg.FileName, g.DocumentFolder, g.FileName, sExtension);
+    if (sExtension.toLower() != g.DefaultExtension) {
+        form.MsgBox(BadTypeText(sExtension), StyleExclamationOk);
+        saved.Restore();
+        return AnswerNo;
+    }
+    const QString sPath = JoinPath(g.DocumentFolder, g.FileName, g.DefaultExtension);
+    if (FileExists(sPath) && form.MsgBox(OverwriteText(sPath), StyleQuestionYesNo) != AnswerYes) {
+        saved.Restore();
+        return AnswerNo;
+    }
+    const int nResult = SaveDocumentTo(form, sPath);
+    if (nResult != AnswerYes)
+        saved.Restore();
+    return nResult;
+}
+
+void FileOpen(frmMainBase& form)
+{
+    ShellGlobals& g = form.Globals();
+    if (g.Modified) {
+        const int nAnswer = AskSaveChanges(form);
+        if (nAnswer == AnswerCancel)
+            return;
+        if (nAnswer == AnswerYes && FileSave(form) != AnswerYes)
+            return;
+    }
+
+    CommonDialog& dlg = *form.Services().dlgCommon;
+    dlg.Flags = kDialogFlags;
+    dlg.Filter = "Pictures (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg";
+    dlg.InitDir = g.DocumentFolder;
+    dlg.FileName.clear();
+    if (!dlg.ShowOpen(&form))
+        return;
+
+    // The new name is in place before the loader runs: it sets the caption.
+    SavedName saved(g);
+    const QString sPath = dlg.FileName;
+    QString sExtension;
+    SplitFilePath(sPath, g.DocumentFolder, g.FileName, sExtension);
+    const QString sLower = sExtension.toLower();
+    if (sLower != g.DefaultExtension && sLower != "gif" && sLower != "jpg") {
+        form.MsgBox(BadTypeText(sExtension), StyleExclamationOk);
+        saved.Restore();
+        return;
+    }
+    if (form.OpenPicture(sPath))
+        g.DocumentPath = sPath;
+    else
+        saved.Restore();
+}
+
+int AskSaveChanges(frmMainBase& form)
+{
+    const QString sStart = form.Program().Kind == ProgramKind::Unit
+        ? "Να αποθηκευθούν οι αλλαγές στο αρχείο '"
+        : "Να Αποθηκευθούν οι αλλαγές στο αρχείο '";
+    return form.MsgBox(sStart + form.Globals().FileName + "' ?", StyleQuestionYesNoCancel);
+}
+
+bool ConfirmClose(frmMainBase& form)
+{
+    if (!form.Globals().Modified)
+        return true;
+    switch (AskSaveChanges(form)) {
+    case AnswerCancel: return false;
+    case AnswerYes: return FileSave(form) == AnswerYes;
+    default: return true;
+    }
+}
+
+void UpdateCaption(frmMainBase& form)
+{
+    const ShellGlobals& g = form.Globals();
+    QString sCaption = g.FileName + " - " + form.Program().ProgramTitle;
+    if (g.Modified)
+        sCaption += " (modified)";
+    form.setWindowTitle(sCaption);
+}
+
+void SetModified(frmMainBase& form, bool bModified)
+{
+    ShellGlobals& g = form.Globals();
+    if (g.Modified == bModified)
+        return;
+    g.Modified = bModified;
+    UpdateCaption(form);
+}
+
+void SplitFilePath(const QString& sPath, QString& sFolder, QString& sName, QString& sExtension)
+{
+    sExtension.clear();
+    const qsizetype nSlash = sPath.lastIndexOf(u'/');
+    if (nSlash < 0)
+        return;
+    sFolder = sPath.left(nSlash);
+    const QString sFile = sPath.mid(nSlash + 1);
+    const qsizetype nDot = sFile.lastIndexOf(u'.');
+    if (nDot < 0) {
+        sName = sFile;
+        return;
+    }
+    sName = sFile.left(nDot);
+    sExtension = sFile.mid(nDot + 1);
+}
+
+bool FileExists(const QString& sPath)
+{
+    const QFileInfo info(sPath);
+    return info.exists() || info.isSymLink();
+}
+
+QString DefaultDocumentFolder()
+{
+    QString sFolder = QDir::homePath();
+    while (sFolder.endsWith(u'/'))
+        sFolder.chop(1);
+    return sFolder;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The document commands the three programs share. They keep the one
+// document bound to a file through the document state of the program's
+// variables (FileName, DocumentFolder, DefaultExtension, Modified,
+// DocumentPath) and the main window's file dialog and message boxes; the
+// writing and reading are the program's hooks on frmMainBase.
+//
+// Results are message-box answer codes: 6 saved (or nothing to save),
+// 7 not saved (type refused, overwrite declined, write failed), 2 the
+// dialog was cancelled. A document takes the folder and name of a chosen
+// file only once that file has been read or written: every refusal,
+// cancel or failure leaves DocumentFolder and FileName as they were.
+
+#include <QString>
+
+class frmMainBase;
+
+// Saves the document to its own file; a document still bearing the default
+// name goes to the program's save-as command. Nothing to save: 6 at once.
+int FileSave(frmMainBase& form);
+// The save dialog for bitmaps (Mosaic, Motif): checks the extension and
+// asks before replacing an existing file, then writes.
+int FileSaveAs(frmMainBase& form);
+// The open dialog for pictures (Mosaic, Motif): the save question first,
+// then the picture loader for "bmp", "gif" and "jpg" files.
+void FileOpen(frmMainBase& form);
+// The save question (Yes, No, Cancel); returns the answer.
+int AskSaveChanges(frmMainBase& form);
+// True when the window may close: no unsaved changes, No to the save
+// question, or Yes and a save that returned 6.
+bool ConfirmClose(frmMainBase& form);
+// The caption: FileName, " - ", the program title, and " (modified)"
+// while Modified is set.
+void UpdateCaption(frmMainBase& form);
+// Sets Modified and refreshes the caption, only when the flag changes.
+void SetModified(frmMainBase& form, bool bModified);
+
+// Writes the document to sPath through the program's hook. On success the
+// file becomes the document's (DocumentPath), Modified is cleared and the
+// caption refreshed: 6. On failure the write-error message is shown and
+// Modified stays set: 7. The caller puts back folder and name it changed.
+int SaveDocumentTo(frmMainBase& form, const QString& sPath);
+
+// Splits a path at its last "/" into the folder and the file name, and the
+// file name at its last "." into base name and extension (empty without a
+// dot). A path without "/" leaves folder and name as they are.
+void SplitFilePath(const QString& sPath, QString& sFolder, QString& sName, QString& sExtension);
+// Whether a file of that path exists, readable or not.
+bool FileExists(const QString& sPath);
+// The folder a new document starts in: the user's home folder.
+QString DefaultDocumentFolder();

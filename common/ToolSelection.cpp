@@ -1,0 +1,48 @@
+#include "common/ToolSelection.h"
+
+#include "common/frmMainBase.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QToolBar>
+
+QAction* ToolbarButton(QToolBar* tlb, int nButton)
+{
+    if (!tlb || nButton < 1)
+        return nullptr;
+    const QList<QAction*> buttons = tlb->actions();
+    return nButton <= buttons.size() ? buttons[nButton - 1] : nullptr;
+}
+
+QActionGroup* ToolGroup(QToolBar* tlb)
+{
+    const QString sName = tlb->objectName() + "_Group";
+    if (auto* group = tlb->findChild<QActionGroup*>(sName, Qt::FindDirectChildrenOnly))
+        return group;
+    auto* group = new QActionGroup(tlb);
+    group->setObjectName(sName);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    return group;
+}
+
+QAction* AddToolButton(QToolBar* tlb, const QIcon& icon, const QString& sToolTip)
+{
+    QAction* button = tlb->addAction(icon, QString());
+    button->setObjectName(tlb->objectName() + "_Button" + QString::number(tlb->actions().size()));
+    button->setToolTip(sToolTip);
+    button->setCheckable(true);
+    ToolGroup(tlb)->addAction(button);
+    return button;
+}
+
+void SelectTool(frmMainBase& main, int nTool)
+{
+    main.Globals().CurrentTool = nTool;
+    if (QAction* button = ToolbarButton(main.tlbTools, nTool))
+        button->setChecked(true);
+
+    const int nFixed = main.Program().Kind == ProgramKind::Mosaic ? 2 : 3;
+    QAction* fixed = ToolbarButton(main.tlbTools, nFixed);
+    if (fixed && nFixed <= main.imlTools.size())
+        fixed->setIcon(main.imlTools[nFixed - 1]);
+}

@@ -1,0 +1,60 @@
+#include "common/frmHelp.h"
+
+#include "common/frmMainBase.h"
+#include "platform/ui/Twips.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+frmHelp::frmHelp(const ProgramInfo& info, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("frmHelp");
+    setWindowTitle(info.ProgramTitle + " [Βοήθεια]");
+    setFixedSize(TwipsToPixelsX(8370), TwipsToPixelsY(4770));
+
+    txtHelp = new QPlainTextEdit(this);
+    txtHelp->setObjectName("txtHelp");
+    txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    const bool bMosaic = info.Kind == ProgramKind::Mosaic;
+    const int nMargin = bMosaic ? 30 : 60;
+    txtHelp->setGeometry(TwipsToPixelsX(nMargin), TwipsToPixelsY(nMargin),
+                         TwipsToPixelsX(bMosaic ? 8295 : 8265), TwipsToPixelsY(bMosaic ? 4695 : 4665));
+    txtHelp->setPlainText(HelpText(info));
+    txtHelp->setFocus();
+
+    Form_Load();
+}
+
+QString frmHelp::HelpText(const ProgramInfo& info)
+{
+    QFile file(info.HelpResource);
+    if (info.HelpResource.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    QString sText = QString::fromUtf8(file.readAll());
+    // Paragraphs are stored with CR LF; the text box breaks lines at LF.
+    sText.remove(u'\r');
+    return sText;
+}
+
+void frmHelp::Form_Load()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void ShowHelp(frmMainBase& form)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    frmHelp help(form.Program(), &form);
+    QGuiApplication::restoreOverrideCursor();
+    help.exec();
+}

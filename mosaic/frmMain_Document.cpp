@@ -1,0 +1,28 @@
+// Mosaic's document hooks. The picture writer and loader, the cut and the
+// undo file come with the picture files and the edit commands; until then
+// nothing is written, loaded, cut or deleted.
+
+#include "mosaic/frmMain.h"
+
+FileStatus frmMain::SaveDocumentFile(const QString&)
+{
+    return FileStatus::Failure("pictures are not written yet");
+}
+
+bool frmMain::OpenPicture(const QString&)
+{
+    return false;
+}
+
+void frmMain::CutCommand()
+{
+}
+
+void frmMain::CleanUpFiles()
+{
+}
+
+// Mosaic keeps no program-wide objects to release.
+void frmMain::ReleaseGlobals()
+{
+}

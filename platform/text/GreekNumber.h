@@ -1,0 +1,15 @@
+#pragma once
+// Numbers as the user types them: the Greek number format (decimal comma,
+// full stop grouping) whatever the machine's locale.
+
+#include <QString>
+
+#include <cstdint>
+
+// Reads sText as a number; false when it is none (empty text included).
+bool ParseGreekNumber(const QString& sText, double& dValue);
+
+// The typed text as a 32-bit integer, a fraction rounded to the nearest
+// whole number with halves to even ("9,6" gives 10, "2,5" gives 2); text
+// that is no number, or lies outside the 32-bit range, gives 0.
+int32_t GreekTextToInt32(const QString& sText);

@@ -1,0 +1,16 @@
+#include "platform/ui/PlatformServices.h"
+
+#include "platform/ui/QtColorDialog.h"
+#include "platform/ui/QtCommonDialog.h"
+#include "platform/ui/QtHourglass.h"
+#include "platform/ui/QtMessageBox.h"
+
+PlatformServices::PlatformServices()
+    : MsgBox(std::make_unique<QtMessageBox>())
+    , dlgCommon(std::make_unique<QtCommonDialog>())
+    , dlgColor(std::make_unique<QtColorDialog>())
+    , WaitPointer(std::make_unique<QtHourglass>())
+{
+}
+
+PlatformServices::~PlatformServices() = default;

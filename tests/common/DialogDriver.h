@@ -1,0 +1,30 @@
+#pragma once
+// Drives modal dialogs from tests: a step queued before the modal call runs
+// once the dialog is up, on the real widgets.
+
+#include <QApplication>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Runs fnStep on the visible top-level dialog of type T once the modal
+// call has shown it. A step that failed before closing the dialog leaves it
+// to be closed here, so the modal call returns.
+template <class T>
+void WhenShown(std::function<void(T*)> fnStep)
+{
+    QTimer::singleShot(0, [fnStep] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dlg = qobject_cast<T*>(w); dlg && dlg->isVisible()) {
+                QPointer<T> guard(dlg);
+                fnStep(dlg);
+                if (guard && guard->isVisible())
+                    guard->reject();
+                return;
+            }
+        qFatal("no modal dialog was shown");
+    });
+}

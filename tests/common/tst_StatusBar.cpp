@@ -1,0 +1,87 @@
+// The five status panels of Unit and Mosaic: their start texts, widths,
+// and the size and pointer read-outs.
+
+#include "ScriptedMainWindow.h"
+
+#include "common/StatusBar.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+QStringList Texts(QStatusBar* bar)
+{
+    QStringList texts;
+    for (int i = 1; QLabel* panel = StatusPanel(bar, i); ++i)
+        texts.append(panel->text());
+    return texts;
+}
+}
+
+class tst_StatusBar : public QObject {
+    Q_OBJECT
+private slots:
+    void startTexts()
+    {
+        ScriptedMainWindow w;
+        InitStatusBar(w);
+        QCOMPARE(Texts(w.staBar),
+                 (QStringList{"   ", "   ", "   ", "Πλέγμα: 20X20", "Καμβάς: 500X300"}));
+        // Rebuilding replaces the panels rather than adding more.
+        w.G.GridSizeX = 30;
+        InitStatusBar(w);
+        QCOMPARE(Texts(w.staBar).size(), 5);
+        QCOMPARE(StatusPanel(w.staBar, 4)->text(), QString("Πλέγμα: 30X20"));
+    }
+
+    void sizePanelsChangeOnlyOnUpdate()
+    {
+        ScriptedMainWindow w;
+        InitStatusBar(w);
+        w.G.CanvasSizeX = 700;
+        w.G.CanvasSizeY = -4;
+        w.G.GridSizeY = 100;
+        QCOMPARE(StatusPanel(w.staBar, 5)->text(), QString("Καμβάς: 500X300"));
+        UpdateSizePanels(w);
+        QCOMPARE(StatusPanel(w.staBar, 4)->text(), QString("Πλέγμα: 20X100"));
+        QCOMPARE(StatusPanel(w.staBar, 5)->text(), QString("Καμβάς: 700X-4"));
+    }
+
+    void pointerPosition()
+    {
+        ScriptedMainWindow w;
+        InitStatusBar(w);
+        w.G.PointerX = 120;
+        w.G.PointerY = 45;
+        ShowPointerPosition(w, true);
+        QCOMPARE(StatusPanel(w.staBar, 3)->text(), QString("Σημείο X:120 Ψ:45"));
+        ShowPointerPosition(w, false);
+        QCOMPARE(StatusPanel(w.staBar, 3)->text(), QString());
+    }
+
+    void firstPanelTakesTheRest()
+    {
+        ScriptedMainWindow w;
+        InitStatusBar(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int widths[] = {0, 1900, 1700, 1500, 1500};
+        int nFirst = 0;
+        for (int nBar : {900, 1100}) {
+            w.staBar->setGeometry(0, 0, nBar, 24);
+            QCoreApplication::processEvents();
+            for (int i = 2; i <= 5; ++i)
+                QCOMPARE(StatusPanel(w.staBar, i)->width(), TwipsToPixelsX(widths[i - 1]));
+            const int nNow = StatusPanel(w.staBar, 1)->width();
+            if (nFirst)
+                QCOMPARE(nNow - nFirst, 200);
+            nFirst = nNow;
+        }
+        QVERIFY(nFirst > 0);
+    }
+};
+
+QTEST_MAIN(tst_StatusBar)
+#include "tst_StatusBar.moc"

@@ -1,0 +1,46 @@
+#pragma once
+// Drawing steps the shape classes share: the figure's pen and brush kept
+// selected for the length of one drawing and put back afterwards (brush
+// first, then pen), the selection marks, and texts placed centred.
+
+#include "platform/gdi/DeviceContext.h"
+#include "unit/shapes/ShapePoint.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace ShapePainting {
+
+// Selects pen and brush into hdc; the destructor selects back what they
+// replaced.
+class SelectedObjects {
+public:
+    SelectedObjects(DeviceContext& hdc, const Pen& pen, const Brush& brush);
+    ~SelectedObjects();
+    SelectedObjects(const SelectedObjects&) = delete;
+    SelectedObjects& operator=(const SelectedObjects&) = delete;
+
+private:
+    DeviceContext& m_hdc;
+    Pen m_keptPen;
+    Brush m_keptBrush;
+};
+
+// A white square with a black outline from (X - 3, Y - 3) to (X + 3, Y + 3)
+// at each point.
+void DrawMarks(DeviceContext& hdc, const std::vector<ShapePoint>& marks);
+
+// sText centred on x with its top at y; the alignment is put back.
+void DrawCentred(DeviceContext& hdc, int32_t nX, int32_t nY, const QString& sText);
+
+// Each label centred 15 pixels left of and above its vertex.
+void DrawLabels(DeviceContext& hdc, const std::vector<ShapePoint>& V, const std::vector<QString>& names);
+
+// The centre of the box V(0)-V(2), plus nOffset on both axes, half to even.
+ShapePoint BoxCentre(const std::vector<ShapePoint>& V, int nOffset);
+
+// V as the points the device context takes.
+std::vector<QPoint> ToQPoints(const std::vector<ShapePoint>& V);
+
+}

@@ -1,0 +1,272 @@
+#include "unit/shapes/cShape.h"
+
+#include "platform/text/TextRecordReader.h"
+#include "platform/text/TextRecordWriter.h"
+#include "unit/shapes/ShapeRoutines.h"
+
+#include <utility>
+
+namespace {
+bool InCoordinateRange(int64_t v)
+{
+    return v >= -ShapeCoordinateLimit && v <= ShapeCoordinateLimit;
+}
+
+constexpr int32_t kMaxColor = 0xFFFFFF;
+}
+
+cShape::cShape(const ShapeSettings& settings)
+    : Settings(settings)
+{
+}
+
+cShape::~cShape() = default;
+
+int32_t cShape::PointCount() const
+{
+    return static_cast<int32_t>(Points.size());
+}
+
+int32_t cShape::Id() const
+{
+    return IdCode;
+}
+
+void cShape::SetId(int32_t dwId)
+{
+    IdCode = dwId;
+}
+
+bool cShape::CalculateLength(double& dwLength) const
+{
+    dwLength = 0;
+    return false;
+}
+
+bool cShape::CalculateCircumference(double& dwCircumference) const
+{
+    dwCircumference = 0;
+    return false;
+}
+
+bool cShape::CalculateArea(double& dwArea) const
+{
+    dwArea = 0;
+    return false;
+}
+
+bool cShape::CalculateAngle(double& dwAngle) const
+{
+    dwAngle = 0;
+    return false;
+}
+
+RecordStatus cShape::Store(TextRecordWriter& nFile) const
+{
+    RecordStatus st = nFile.WriteString(IsTypeOf());
+    if (st)
+        st = nFile.WriteString(ShapeName);
+    if (st && HasLastIndex())
+        st = nFile.WriteNumber(PointCount() - 1);
+    for (size_t i = 0; st && i < Points.size(); ++i) {
+        st = nFile.WriteNumber(Points[i].X);
+        if (st)
+            st = nFile.WriteNumber(Points[i].Y);
+        if (st)
+            st = nFile.WriteString(PointNames[i]);
+    }
+    if (st)
+        st = nFile.WriteNumber(DrawWidth);
+    if (st)
+        st = nFile.WriteNumber(static_cast<int32_t>(DrawColor));
+    if (st && HasFill()) {
+        st = nFile.WriteNumber(FillStyle);
+        if (st)
+            st = nFile.WriteNumber(static_cast<int32_t>(FillColor));
+    }
+    return st;
+}
+
+RecordStatus cShape::Load(TextRecordReader& nFile, bool bMove)
+{
+    // Everything is read into locals and checked before the shape takes it,
+    // so a broken record leaves the shape as it was.
+    auto bad = [&](const QString& sWhy) {
+        return RecordStatus::Fail(QStringLiteral("line %1: %2").arg(nFile.LineNumber()).arg(sWhy));
+    };
+    QString name;
+    if (RecordStatus st = nFile.ReadString(name); !st)
+        return st;
+
+    int64_t count = PointCount();
+    if (HasLastIndex()) {
+        int32_t lastIndex = 0;
+        if (RecordStatus st = nFile.ReadNumber(lastIndex); !st)
+            return st;
+        const int64_t tailLines = HasFill() ? 4 : 2;
+        if (lastIndex < 0 || (int64_t{lastIndex} + 1) * 3 + tailLines > nFile.LinesLeftAtMost())
+            return bad(QStringLiteral("the vertex count does not fit the data"));
+        count = int64_t{lastIndex} + 1;
+    }
+
+    // Grown as values arrive, never sized from the count alone.
+    std::vector<ShapePoint> points;
+    std::vector<QString> names;
+    const int32_t offset = bMove ? GetPasteOffset() : 0;
+    for (int64_t i = 0; i < count; ++i) {
+        int32_t x = 0;
+        int32_t y = 0;
+        QString label;
+        if (RecordStatus st = nFile.ReadNumber(x); !st)
+            return st;
+        if (!InCoordinateRange(int64_t{x} + offset))
+            return bad(QStringLiteral("a coordinate is out of range"));
+        if (RecordStatus st = nFile.ReadNumber(y); !st)
+            return st;
+        if (!InCoordinateRange(int64_t{y} + offset))
+            return bad(QStringLiteral("a coordinate is out of range"));
+        if (RecordStatus st = nFile.ReadString(label); !st)
+            return st;
+        points.push_back({x + offset, y + offset});
+        names.push_back(label);
+    }
+
+    int32_t width = 0;
+    int32_t color = 0;
+    if (RecordStatus st = nFile.ReadNumber(width); !st)
+        return st;
+    if (width < 1 || width > 6)
+        return bad(QStringLiteral("the line width is not 1 to 6"));
+    if (RecordStatus st = nFile.ReadNumber(color); !st)
+        return st;
+    if (color < 0 || color > kMaxColor)
+        return bad(QStringLiteral("the colour is out of range"));
+    int32_t fillStyle = 0;
+    int32_t fillColor = 0;
+    if (HasFill()) {
+        if (RecordStatus st = nFile.ReadNumber(fillStyle); !st)
+            return st;
+        if (fillStyle < 0 || fillStyle > 7)
+            return bad(QStringLiteral("the fill style is not 0 to 7"));
+        if (RecordStatus st = nFile.ReadNumber(fillColor); !st)
+            return st;
+        if (fillColor < 0 || fillColor > kMaxColor)
+            return bad(QStringLiteral("the fill colour is out of range"));
+    }
+
+    ShapeName = name;
+    PreviewPoints.assign(points.size(), ShapePoint{});
+    Points = std::move(points);
+    PointNames = std::move(names);
+    DrawWidth = width;
+    DrawColor = static_cast<COLORREF>(color);
+    if (HasFill()) {
+        FillStyle = fillStyle;
+        FillColor = static_cast<COLORREF>(fillColor);
+    }
+    IsSelected = false;
+    return RecordStatus::Ok();
+}
+
+void cShape::Reset()
+{
+    Points = PreviewPoints;
+}
+
+void cShape::Draw(DeviceContext& hdc, std::optional<bool> bSelected) const
+{
+    DrawShape(hdc, Points, bSelected);
+}
+
+void cShape::Selected(bool bSelected)
+{
+    IsSelected = bSelected;
+}
+
+bool cShape::Selected() const
+{
+    return IsSelected;
+}
+
+void cShape::Name(const QString& sName)
+{
+    ShapeName = sName;
+}
+
+QString cShape::Name() const
+{
+    return ShapeName;
+}
+
+ShapeResult cShape::GetNames(int32_t dwNo, QString& sName) const
+{
+    if (dwNo < 0 || dwNo >= PointCount())
+        return ShapeResult::OutOfRange;
+    sName = PointNames[dwNo];
+    return ShapeResult::Ok;
+}
+
+ShapeResult cShape::SetNames(int32_t dwNo, const QString& sName)
+{
+    if (dwNo < 0 || dwNo >= PointCount())
+        return ShapeResult::OutOfRange;
+    PointNames[dwNo] = sName;
+    return ShapeResult::Ok;
+}
+
+void cShape::SizeVertices(int32_t n)
+{
+    Points.assign(n, ShapePoint{});
+    PreviewPoints.assign(n, ShapePoint{});
+    PointNames.assign(n, QString());
+}
+
+void cShape::CreateCommon(int32_t dwDrawWidth, COLORREF dwDrawColor, bool bSelected, const QString& sName)
+{
+    DrawWidth = dwDrawWidth;
+    DrawColor = dwDrawColor;
+    ShapeName = sName;
+    IsSelected = bSelected;
+}
+
+void cShape::LabelVertices()
+{
+    for (size_t i = 0; i < PointNames.size(); ++i)
+        GetPointName(Settings, static_cast<int32_t>(i), PointNames[i]);
+}
+
+bool cShape::SetVertices(const std::vector<int64_t>& coords)
+{
+    for (int64_t v : coords) {
+        if (!InCoordinateRange(v))
+            return false;
+    }
+    SizeVertices(static_cast<int32_t>(coords.size() / 2));
+    for (size_t i = 0; i < Points.size(); ++i)
+        Points[i] = {static_cast<int32_t>(coords[2 * i]), static_cast<int32_t>(coords[2 * i + 1])};
+    return true;
+}
+
+bool cShape::HitsSegment(int32_t dwX, int32_t dwY, ShapePoint a, ShapePoint b)
+{
+    // Every shape lies within the coordinate range, so a pointer farther out
+    // hits nothing, and the corners below cannot overflow.
+    if (!InCoordinateRange(dwX) || !InCoordinateRange(dwY))
+        return false;
+    const ShapePoint down1{dwX - 7, dwY - 7};
+    const ShapePoint down2{dwX + 7, dwY + 7};
+    const ShapePoint up1{dwX - 7, dwY + 7};
+    const ShapePoint up2{dwX + 7, dwY - 7};
+    // Both diagonals: with one only, a segment parallel to it could never be
+    // picked, not even on itself.
+    return SegmentsIntersect(down1, down2, a, b) || SegmentsIntersect(up1, up2, a, b);
+}
+
+bool cShape::HitsChain(int32_t dwX, int32_t dwY, const std::vector<ShapePoint>& V, bool bClosed)
+{
+    for (size_t i = 0; i + 1 < V.size(); ++i) {
+        if (HitsSegment(dwX, dwY, V[i], V[i + 1]))
+            return true;
+    }
+    return bClosed && V.size() > 1 && HitsSegment(dwX, dwY, V.back(), V.front());
+}
