@@ -34,7 +34,7 @@ void EditGridSize(frmMainBase& main)
     RunModalDialog<frmGrid>(main, oReturn, g, &main);
     if (oReturn.Id() == -1)
         return;
-    main.picCanvas->update();
+    main.RepaintCanvas();
     UpdateSizePanels(main);
     // Unit's geometry files store the grid; Mosaic's pictures do not.
     if (main.Program().Kind == ProgramKind::Unit && (g.GridSizeX != nOldX || g.GridSizeY != nOldY))

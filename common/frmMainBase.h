@@ -47,6 +47,9 @@ public:
     // tool, placement. The base runs the steps the three programs share
     // (SetScrollBars, PlaceWindow); overrides call it first.
     virtual void Form_Load();
+    // Repaints the canvas at once through the program's paint handler
+    // (Unit rebuilds its picture from the drawing).
+    virtual void RepaintCanvas() { picCanvas->repaint(); }
 
     // ---- Layout (frmMainBase_Layout.cpp) ----------------------------
     // Docks tlbOptions, tlbTools and staBar, then places tlbDrawing,

@@ -1,5 +1,14 @@
 #include "unit/frmMain.h"
 
+#include "common/DocumentCommands.h"
+#include "common/StatusBar.h"
+#include "common/ToolSelection.h"
+#include "platform/gdi/Color.h"
+#include "unit/EditCommands.h"
+
+#include <QAction>
+#include <QToolBar>
+
 ProgramInfo UnitProgramInfo()
 {
     ProgramInfo info;
@@ -18,6 +27,36 @@ ProgramInfo UnitProgramInfo()
 frmMain::frmMain(QWidget* parent)
     : frmMainBase(UnitProgramInfo(), parent)
 {
+    shpPoint.Shape = ShapeBand::Kind::Oval;
+    shpPoint.Width = 4;
+    shpPoint.Height = 4;
+    shpRectangle.Shape = ShapeBand::Kind::Rectangle;
+    picCanvas->AutoRedraw = true;
+    BuildToolbars();
+    BuildMenus();
+    ConnectCanvas();
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::InitGlobals()
+{
+    ::InitGlobals(G, RGB(0, 0, 0), RGB(255, 255, 255));
+}
+
+void frmMain::Form_Load()
+{
+    UpdateCaption(*this);
+    InitStatusBar(*this);
+    ToolbarButton(tlbTools, 17)->setChecked(true);
+    ToolbarButton(tlbTools, 16)->setChecked(true);
+    mnuViewGrid->setChecked(true);
+    mnuViewSnap->setChecked(true);
+    UpdateEditCommands(*this);
+    SetScrollBars();
+    SelectTool(*this, 3);
+    SetCanvasCursor(*this);
+    PlaceWindow();
+    // The canvas takes the keys: Esc, Ctrl and Delete act on the drawing.
+    picCanvas->setFocus();
+}

@@ -1,8 +1,20 @@
 #pragma once
-// Unit's main window.
+// Unit's main window: it owns the drawing (the program-wide variables G),
+// the command and tools toolbars with the view toggles and their View-menu
+// twins, the canvas with its input handlers, and the rubber bands of the
+// shape tools. The canvas picture (picCanvas->Image) holds exactly what the
+// repaint draws: the grid dots and every shape in list order. Rubber bands
+// are painted over it and never enter it.
 
 #include "common/frmMainBase.h"
 #include "unit/Globals.h"
+
+#include <QCursor>
+
+#include <vector>
+
+class QAction;
+class QMenu;
 
 // The program's title, version and resources.
 ProgramInfo UnitProgramInfo();
@@ -22,4 +34,63 @@ public:
     void ReleaseGlobals() override;
 
     UnitGlobals G;
+
+    void InitGlobals() override;
+    void Form_Load() override;
+
+    // ---- Toolbars and view toggles (frmMain_View.cpp) ---------------
+    // Runs the action of button nButton (numbered from 1, separators
+    // counting); buttons without an action do nothing.
+    void tlbOptions_ButtonClick(int nButton);
+    void tlbTools_ButtonClick(int nButton);
+    void mnuViewGrid_Click();
+    void mnuViewSnap_Click();
+    void mnuViewNamePoints_Click();
+    void mnuViewNameObjects_Click();
+
+    // ---- Canvas (frmMain_Canvas.cpp) --------------------------------
+    void picCanvas_MouseDown(int nButton, int nShift, int nX, int nY);
+    void picCanvas_MouseMove(int nButton, int nShift, int nX, int nY);
+    void picCanvas_MouseUp(int nButton, int nShift, int nX, int nY);
+    void picCanvas_KeyDown(int nKeyCode, int nShift);
+    void picCanvas_DblClick();
+    // The canvas's paint handler: grid dots and every shape, on the picture.
+    void picCanvas_Paint();
+    // Clears the picture to the canvas size and background, runs the paint
+    // handler and shows the result at once.
+    void RepaintCanvas() override;
+    // A pointer coordinate rounded to the grid (when snapping is on).
+    int SnapX(int nX) const;
+    int SnapY(int nY) const;
+
+    // ---- Menus --------------------------------------------------------
+    QMenu* mnuView = nullptr;
+    QMenu* mnuFunction = nullptr;
+    QMenu* mnuCalculate = nullptr;
+    QAction* mnuViewSnap = nullptr;
+    QAction* mnuViewGrid = nullptr;
+    QAction* mnuViewNamePoints = nullptr;
+    QAction* mnuViewNameObjects = nullptr;
+
+    // ---- Rubber bands of the point and rectangle tools ---------------
+    ShapeBand shpPoint;
+    ShapeBand shpRectangle;
+
+    // The canvas cursors of tools 2 to 14, in tool order (tool n at n - 2).
+    std::vector<QCursor> imgCursors;
+
+private:
+    void BuildToolbars();
+    void BuildMenus();
+    void ConnectCanvas();
+    // A view toggle: the flag, its menu check mark and its toolbar button
+    // take bOn together; the canvas is repainted where the view changes.
+    void SetViewFlag(bool& bFlag, bool bOn, QAction* item, int nButton, bool bRepaint);
 };
+
+// Sets picCanvas's cursor from the current tool: the tool's own cursor for
+// tools 2 to 14, the arrow otherwise.
+void SetCanvasCursor(frmMain& form);
+
+// Writes status panel 1.
+void SetStatusText(frmMain& form, const QString& sText);

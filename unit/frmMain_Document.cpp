@@ -24,4 +24,5 @@ void frmMain::CleanUpFiles()
 
 void frmMain::ReleaseGlobals()
 {
+    ::ReleaseGlobals(G);
 }

@@ -1,0 +1,72 @@
+// Feeds arbitrary bytes to the shape record reader the way the geometry and
+// scratch file readers use it: a tag, then Load on a new shape of that class,
+// as long as records keep coming. Whatever loads must write back and read
+// again to the same bytes, and must survive the arithmetic of picking and
+// measuring at its extreme coordinates.
+
+#include "platform/text/TextRecordReader.h"
+#include "platform/text/TextRecordWriter.h"
+#include "unit/shapes/ShapeRoutines.h"
+#include "unit/shapes/cShape.h"
+
+#include <QBuffer>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+QByteArray Stored(const cShape& shape)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TextRecordWriter writer(buffer);
+    if (!shape.Store(writer))
+        std::abort();
+    return bytes;
+}
+
+void Exercise(const cShape& shape)
+{
+    double d = 0;
+    shape.CalculateLength(d);
+    shape.CalculateCircumference(d);
+    shape.CalculateArea(d);
+    shape.CalculateAngle(d);
+    for (const ShapePoint& p : shape.GetPoints())
+        shape.HitTest(p.X, p.Y);
+}
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    ShapeSettings settings;
+    settings.UseUnits = size % 2 == 1;
+    settings.GridSizeX = 30;
+    settings.GridSizeY = static_cast<int>(size % 3);  // 0 included: refused, never divided by
+    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TextRecordReader reader(buffer);
+    const bool bMove = size > 0 && (data[0] & 1);
+    while (!reader.AtEnd()) {
+        QString tag;
+        if (!reader.ReadString(tag))
+            break;
+        std::unique_ptr<cShape> shape = NewShapeOfType(tag, settings);
+        if (!shape || !shape->Load(reader, bMove))
+            break;
+        Exercise(*shape);
+
+        const QByteArray once = Stored(*shape);
+        QByteArray copy = once;
+        QBuffer again(&copy);
+        again.open(QIODevice::ReadOnly);
+        TextRecordReader rereader(again);
+        QString tagAgain;
+        std::unique_ptr<cShape> twin = NewShapeOfType(tag, settings);
+        if (!rereader.ReadString(tagAgain) || tagAgain != tag || !twin->Load(rereader, false) || Stored(*twin) != once)
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The numbers of Unit's status bar: the number format the read-outs share
+// and the distance of a drag.
+
+#include <QString>
+
+class frmMain;
+
+// "---" when bValid is false; otherwise dValue with DecimalPlaces decimals
+// (0 to 5; more counts as 5), thousands grouped, in the Greek number format
+// (grouping ".", decimal comma), a leading minus when negative.
+QString FormatMeasure(const frmMain& form, bool bValid, double dValue);
+
+// With bShow, status panel 2 reads "Απόσταση: " and the pointer's distance
+// from the press point (from the last vertex while a polyline or polygon
+// has more than one), in grid units times UnitScale when UseUnits is set;
+// without it, the panel is emptied.
+void ShowDistance(frmMain& form, bool bShow);

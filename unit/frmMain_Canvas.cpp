@@ -1,0 +1,165 @@
+// frmMain: the canvas's input handlers, snapping, the dispatch to the
+// current tool's press, move and release steps, and the repaint.
+
+#include "unit/frmMain.h"
+
+#include "common/Previews.h"
+#include "common/StatusBar.h"
+#include "unit/CreateTools.h"
+#include "unit/GridDots.h"
+#include "unit/Measure.h"
+#include "unit/shapes/cShape.h"
+
+#include "platform/gdi/DeviceContext.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int LeftButton = 1;
+constexpr int KeyEscape = 27;
+
+// G * ((x + G / 2) / G) in integer arithmetic: the nearest grid line for
+// x >= 0, a tie going to the larger; left of or above the canvas the
+// quotient truncates toward zero.
+int SnapToLine(int nValue, int nGrid)
+{
+    if (nGrid <= 0)
+        return nValue;
+    return nGrid * ((nValue + nGrid / 2) / nGrid);
+}
+}
+
+void frmMain::ConnectCanvas()
+{
+    connect(picCanvas, &PictureBox::MouseDown, this, &frmMain::picCanvas_MouseDown);
+    connect(picCanvas, &PictureBox::MouseMove, this, &frmMain::picCanvas_MouseMove);
+    connect(picCanvas, &PictureBox::MouseUp, this, &frmMain::picCanvas_MouseUp);
+    connect(picCanvas, &PictureBox::DblClick, this, &frmMain::picCanvas_DblClick);
+    connect(picCanvas, &PictureBox::KeyDown, this, [this](int nKeyCode, int nShift, bool) {
+        picCanvas_KeyDown(nKeyCode, nShift);
+    });
+    // An auto-repeated key sends releases while it is still held: only the
+    // real release counts, so a held Esc stays held.
+    connect(picCanvas, &PictureBox::KeyUp, this, [this](int nKeyCode, int nShift, bool bAutoRepeat) {
+        if (!bAutoRepeat)
+            picCanvas_KeyUp(*this, nKeyCode, nShift);
+    });
+    connect(picCanvas, &PictureBox::Paint, this, [this](QPainter& painter) {
+        PaintBand(painter, shpPoint);
+        PaintBand(painter, shpRectangle);
+    });
+}
+
+int frmMain::SnapX(int nX) const
+{
+    return G.SnapToGrid ? SnapToLine(nX, G.GridSizeX) : nX;
+}
+
+int frmMain::SnapY(int nY) const
+{
+    return G.SnapToGrid ? SnapToLine(nY, G.GridSizeY) : nY;
+}
+
+void frmMain::picCanvas_MouseDown(int nButton, int, int nX, int nY)
+{
+    if (nButton != LeftButton)
+        return;
+    G.ButtonDown = true;
+    G.MouseMoved = false;
+    G.DragArmed = false;
+    G.StartX = SnapX(nX);
+    G.StartY = SnapY(nY);
+    switch (G.CurrentTool) {
+    case 4:
+    case 8: BeginVertexList(*this); break;
+    case 7: ArcMouseDown(*this); break;
+    default: IgnoreMouseDown(*this); break;
+    }
+}
+
+void frmMain::picCanvas_MouseMove(int, int nShift, int nX, int nY)
+{
+    G.PointerX = nX;
+    G.PointerY = nY;
+    G.MouseMoved = true;
+    G.PointerX = SnapX(G.PointerX);
+    G.PointerY = SnapY(G.PointerY);
+    if (!G.ButtonDown)
+        return;
+    switch (G.CurrentTool) {
+    case 2: PointMouseMove(*this); break;
+    case 3: PreviewLine(*this); break;
+    case 4: PreviewPolylineSegment(*this); break;
+    case 5: RectangleMouseMove(*this, nShift); break;
+    case 6: PreviewEllipse(*this, nShift); break;
+    case 7: PreviewArc(*this, nShift); break;
+    case 8: PreviewPolygonSegment(*this); break;
+    case 9: PreviewSide(*this); break;
+    default: break;
+    }
+    ShowDistance(*this, true);
+    ShowPointerPosition(*this, true);
+}
+
+void frmMain::picCanvas_MouseUp(int nButton, int nShift, int, int)
+{
+    if (nButton != LeftButton)
+        return;
+    const bool bDrag = G.ButtonDown;
+    if (bDrag) {
+        // The point tool's release hides its marker whether or not it moved.
+        if (G.CurrentTool == 2)
+            PointMouseUp(*this);
+        else if (G.MouseMoved) {
+            switch (G.CurrentTool) {
+            case 3: LineMouseUp(*this); break;
+            case 4: PolylineMouseUp(*this); break;
+            case 5: RectangleMouseUp(*this, nShift); break;
+            case 6: EllipseMouseUp(*this, nShift); break;
+            case 7: ArcMouseUp(*this); break;
+            case 8: PolygonMouseUp(*this); break;
+            case 9: RegularPolygonMouseUp(*this); break;
+            default: break;
+            }
+        }
+        // The next drag starts with the first line band alone, hidden.
+        if (G.CurrentTool == 4 || G.CurrentTool == 7 || G.CurrentTool == 8)
+            UnloadLineBands(*this);
+        ShowDistance(*this, false);
+        ShowPointerPosition(*this, false);
+    }
+    G.ButtonDown = false;
+    G.MouseMoved = false;
+    G.DragArmed = false;
+}
+
+void frmMain::picCanvas_KeyDown(int nKeyCode, int)
+{
+    // Delete (the cut) comes with the edit commands.
+    if (nKeyCode == KeyEscape)
+        G.EscapePressed = true;
+}
+
+void frmMain::picCanvas_DblClick()
+{
+    // The naming dialog, which the select tool opens, comes with it.
+}
+
+void frmMain::picCanvas_Paint()
+{
+    DeviceContext hdc(picCanvas->Image);
+    if (G.ShowGrid)
+        DrawGridDots(hdc, G);
+    for (const std::unique_ptr<cShape>& shape : G.Shapes)
+        shape->Draw(hdc);
+}
+
+void frmMain::RepaintCanvas()
+{
+    const QSize size(std::max(G.CanvasSizeX, 1), std::max(G.CanvasSizeY, 1));
+    if (picCanvas->Image.size() != size || picCanvas->Image.format() != QImage::Format_RGB32)
+        picCanvas->Image = QImage(size, QImage::Format_RGB32);
+    picCanvas->Image.fill(picCanvas->palette().color(QPalette::Base));
+    picCanvas_Paint();
+    picCanvas->update();
+}

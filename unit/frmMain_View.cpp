@@ -1,0 +1,192 @@
+// frmMain: the command and tools toolbars, the menus' titles, the view
+// toggles with their menu twins, the canvas cursor and the status text.
+
+#include "unit/frmMain.h"
+
+#include "common/DocumentCommands.h"
+#include "common/StatusBar.h"
+#include "common/ToolSelection.h"
+#include "common/frmSplash.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QToolBar>
+
+namespace {
+struct ButtonInfo {
+    int Number;
+    const char* ToolTip;  // nullptr for a separator
+};
+
+constexpr ButtonInfo OptionButtons[] = {
+    {1, "Νέο Αρχείο"},  {2, "'Ανοιγμα Αρχείου"}, {3, "Αποθήκευση Αρχείου"}, {4, nullptr},
+    {5, "Εκτύπωση"},    {6, nullptr},           {7, "Αποκοπή"},           {8, "Αντιγραφή"},
+    {9, "Επικόλληση"},  {10, nullptr},          {11, "Βοήθεια"},
+};
+
+constexpr const char* ToolTips[] = {
+    "Επιλογή Σχήματος",
+    "Σημείο",
+    "Ευθύγραμμο Τμήμα",
+    "Ανοιχτή Πολυγωνική Γραμμή",
+    "Τετράγωνο, Ορθογώνιο Παραλληλόγραμμο",
+    "Κύκλος, Έλλειψη",
+    "Τόξο Κύκλου",
+    "Πολύγωνο",
+    "Κανονικό Πολύγωνο",
+    "Μεταφορά",
+    "Περιστροφή",
+    "Αυξομείωση",
+    "Κάθετη Ανάκλαση",
+    "Οριζόντια Ανάκλαση",
+    nullptr,
+    "Αυτόματη Τοποθέτηση στο Πλέγμα (Ναι/Οχι)",
+    "Πλέγμα (Εμφάνιση/Απόκρυψη)",
+    "Ονομασία Σημείων (Εμφάνιση/Απόκρυψη)",
+    "Ονομασία Σχημάτων (Εμφάνιση/Απόκρυψη)",
+};
+
+constexpr int ButtonSnap = 16;
+constexpr int ButtonGrid = 17;
+constexpr int ButtonNamePoints = 18;
+constexpr int ButtonNameObjects = 19;
+
+QIcon Picture(const char* folder, const char* stem, int n)
+{
+    return QIcon(QPixmap(QString(":/unit/%1/%2%3.xpm").arg(folder, stem).arg(n, 2, 10, QChar('0'))));
+}
+
+QAction* AddCheckItem(QMenu* menu, const char* name, const char* caption)
+{
+    QAction* item = menu->addAction(QString::fromUtf8(caption));
+    item->setObjectName(name);
+    item->setCheckable(true);
+    return item;
+}
+}
+
+void frmMain::BuildToolbars()
+{
+    for (const ButtonInfo& info : OptionButtons) {
+        QAction* button = info.ToolTip ? tlbOptions->addAction(Picture("options", "option", info.Number), QString())
+                                       : tlbOptions->addSeparator();
+        button->setObjectName(QString("tlbOptions_Button%1").arg(info.Number));
+        if (info.ToolTip)
+            button->setToolTip(QString::fromUtf8(info.ToolTip));
+        connect(button, &QAction::triggered, this, [this, n = info.Number] { tlbOptions_ButtonClick(n); });
+    }
+
+    for (int n = 1; n <= 19; ++n) {
+        const char* tip = ToolTips[n - 1];
+        QAction* button = nullptr;
+        if (n <= 14) {
+            button = AddToolButton(tlbTools, Picture("tools", "tool", n), QString::fromUtf8(tip));
+            imlTools.append(button->icon());
+        } else if (!tip) {
+            button = tlbTools->addSeparator();
+            button->setObjectName(QString("tlbTools_Button%1").arg(n));
+            imlTools.append(QIcon());
+        } else {
+            button = tlbTools->addAction(Picture("tools", "tool", n), QString());
+            button->setObjectName(QString("tlbTools_Button%1").arg(n));
+            button->setToolTip(QString::fromUtf8(tip));
+            button->setCheckable(true);
+            imlTools.append(button->icon());
+        }
+        connect(button, &QAction::triggered, this, [this, n] { tlbTools_ButtonClick(n); });
+    }
+
+    for (int tool = 2; tool <= 14; ++tool) {
+        const QPixmap picture(QString(":/unit/cursors/cursor%1.xpm").arg(tool, 2, 10, QChar('0')));
+        imgCursors.emplace_back(picture, 8, 8);
+    }
+}
+
+void frmMain::BuildMenus()
+{
+    // File, Edit, Size and Help are the shell's; these go before Size.
+    mnuView = AddProgramMenu("mnuView", "Προβολή");
+    mnuFunction = AddProgramMenu("mnuFunction", "Μετασχηματισμός");
+    mnuCalculate = AddProgramMenu("mnuCalculate", "Μέτρηση");
+
+    mnuViewSnap = AddCheckItem(mnuView, "mnuViewSnap", "Αυτόματη Τοποθέτηση στο Πλέγμα");
+    mnuViewGrid = AddCheckItem(mnuView, "mnuViewGrid", "Πλέγμα");
+    mnuViewNamePoints = AddCheckItem(mnuView, "mnuViewNamePoints", "Ονομασία Σημείων");
+    mnuViewNameObjects = AddCheckItem(mnuView, "mnuViewNameObjects", "Ονομασία Σχημάτων");
+    connect(mnuViewSnap, &QAction::triggered, this, &frmMain::mnuViewSnap_Click);
+    connect(mnuViewGrid, &QAction::triggered, this, &frmMain::mnuViewGrid_Click);
+    connect(mnuViewNamePoints, &QAction::triggered, this, &frmMain::mnuViewNamePoints_Click);
+    connect(mnuViewNameObjects, &QAction::triggered, this, &frmMain::mnuViewNameObjects_Click);
+}
+
+void frmMain::tlbOptions_ButtonClick(int nButton)
+{
+    // New, Open, Print, Cut, Copy and Paste come with their commands.
+    switch (nButton) {
+    case 3: FileSave(*this); break;
+    case 11: ShowAbout(this); break;
+    default: break;
+    }
+}
+
+void frmMain::tlbTools_ButtonClick(int nButton)
+{
+    const bool bPressed = ToolbarButton(tlbTools, nButton)->isChecked();
+    if (nButton >= 1 && nButton <= 14)
+        G.CurrentTool = nButton;
+    switch (nButton) {
+    case ButtonGrid: SetViewFlag(G.ShowGrid, bPressed, mnuViewGrid, nButton, true); break;
+    case ButtonSnap: SetViewFlag(G.SnapToGrid, bPressed, mnuViewSnap, nButton, false); break;
+    case ButtonNameObjects: SetViewFlag(G.NameObjects, bPressed, mnuViewNameObjects, nButton, true); break;
+    case ButtonNamePoints: SetViewFlag(G.NamePoints, bPressed, mnuViewNamePoints, nButton, true); break;
+    default: break;
+    }
+    SetCanvasCursor(*this);
+}
+
+void frmMain::SetViewFlag(bool& bFlag, bool bOn, QAction* item, int nButton, bool bRepaint)
+{
+    bFlag = bOn;
+    item->setChecked(bFlag);
+    ToolbarButton(tlbTools, nButton)->setChecked(bFlag);
+    if (bRepaint)
+        RepaintCanvas();
+}
+
+void frmMain::mnuViewGrid_Click()
+{
+    SetViewFlag(G.ShowGrid, !G.ShowGrid, mnuViewGrid, ButtonGrid, true);
+}
+
+void frmMain::mnuViewSnap_Click()
+{
+    SetViewFlag(G.SnapToGrid, !G.SnapToGrid, mnuViewSnap, ButtonSnap, false);
+}
+
+void frmMain::mnuViewNamePoints_Click()
+{
+    SetViewFlag(G.NamePoints, !G.NamePoints, mnuViewNamePoints, ButtonNamePoints, true);
+}
+
+void frmMain::mnuViewNameObjects_Click()
+{
+    SetViewFlag(G.NameObjects, !G.NameObjects, mnuViewNameObjects, ButtonNameObjects, true);
+}
+
+void SetCanvasCursor(frmMain& form)
+{
+    const int tool = form.G.CurrentTool;
+    if (tool >= 2 && tool <= 14 && static_cast<size_t>(tool - 2) < form.imgCursors.size())
+        form.picCanvas->setCursor(form.imgCursors[static_cast<size_t>(tool - 2)]);
+    else
+        form.picCanvas->setCursor(Qt::ArrowCursor);
+}
+
+void SetStatusText(frmMain& form, const QString& sText)
+{
+    StatusPanel(form.staBar, 1)->setText(sText);
+}
