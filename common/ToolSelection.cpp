@@ -10,6 +10,10 @@ QAction* ToolbarButton(QToolBar* tlb, int nButton)
 {
     if (!tlb || nButton < 1)
         return nullptr;
+    // Buttons laid out in a grid of their own (tlbDrawing) are found by name.
+    const QString sName = tlb->objectName() + "_Button" + QString::number(nButton);
+    if (auto* named = tlb->findChild<QAction*>(sName, Qt::FindDirectChildrenOnly))
+        return named;
     const QList<QAction*> buttons = tlb->actions();
     return nButton <= buttons.size() ? buttons[nButton - 1] : nullptr;
 }

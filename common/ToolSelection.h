@@ -16,7 +16,9 @@ class QIcon;
 class QToolBar;
 class frmMainBase;
 
-// Button nButton of the toolbar, or nullptr when it has none of that number.
+// Button nButton of the toolbar: the action named "<toolbar>_Button<n>"
+// when there is one, else the toolbar's n-th action; nullptr when it has
+// none of that number (tlbDrawing's separator, button 7, is no action).
 QAction* ToolbarButton(QToolBar* tlb, int nButton);
 
 // The toolbar's exclusive group, made on first use.

@@ -46,6 +46,7 @@ frmMainBase::frmMainBase(const ProgramInfo& info, QWidget* parent)
     ConnectShellEvents();
     setWindowTitle(info.ProgramTitle);
     InitLayout();
+    InitDrawing();
 
     shpLine.resize(1);
     shpEllipse.Shape = ShapeBand::Kind::Oval;

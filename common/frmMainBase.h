@@ -4,6 +4,7 @@
 // its objectName) and declares the hooks each program supplies. The shell
 // reaches a program only through these hooks.
 
+#include "common/Pallete.h"
 #include "common/PictureBox.h"
 #include "common/ProgramInfo.h"
 #include "common/RubberBand.h"
@@ -40,8 +41,9 @@ public:
 
     // ---- Hooks the programs supply ---------------------------------
     // Colour palette (Unit, Mosaic) and the program's defaults, called by
-    // Main before the splash window and before Form_Load.
-    virtual void InitPalette() {}
+    // Main before the splash window and before Form_Load. The base's
+    // InitPalette gives Palette its start colours.
+    virtual void InitPalette();
     virtual void InitGlobals() {}
     // The program's load handler: caption, status bar, scroll bars, start
     // tool, placement. The base runs the steps the three programs share
@@ -133,6 +135,24 @@ public:
     // program's fixed button from it).
     QList<QIcon> imlTools;
 
+    // ---- Drawing attributes and palette (frmMainBase_Drawing.cpp) ----
+    // Unit and Mosaic. tlbDrawing's buttons 1 to 6 set LineWidth to their
+    // number, 10 to 17 FillStyle to their number - 10; 7 (the separator), 8
+    // and 9 do nothing. Nothing is repainted.
+    void tlbDrawing_ButtonClick(int nButton);
+    // A press on a cell: the left button makes its colour OutlineColor, any
+    // other FillColor, shown in the swatch; the palette is repainted.
+    void picPallete_MouseDown(int nButton, int nShift, int nX, int nY);
+    // A left double click on a cell opens the colour dialog on the cell's
+    // colour; OK redefines the cell and makes it OutlineColor. The press
+    // that began the double click has already run.
+    void picPallete_DblClick();
+    void picPallete_Paint(QPainter& painter);
+
+    Pallete Palette;
+    QPoint PalettePoint;          // the last press on picPallete, in pixels
+    int16_t PaletteButton = 0;    // its button: 1 left, 2 right, 4 middle
+
     // Rubber bands over picCanvas (Unit and Mosaic): element 0 of shpLine
     // always exists; the previews load and unload the others.
     std::vector<LineBand> shpLine;
@@ -165,6 +185,7 @@ protected:
 
 private:
     void InitLayout();
+    void InitDrawing();
     void PlaceCanvas();
 
     void CreateMenus();
