@@ -18,7 +18,6 @@ frmValueDialog::frmValueDialog(const QString& sCaption, int nClientWidth, int nC
 {
     setWindowTitle(sCaption);
     setModal(true);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setSizeGripEnabled(false);
     setFixedSize(TwipsToPixelsX(nClientWidth), TwipsToPixelsY(nClientHeight));
     if (const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen()) {

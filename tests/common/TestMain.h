@@ -1,6 +1,7 @@
 #pragma once
 // A bare main window of the shell for tests: the base's controls and hooks,
-// the program's kind chosen by the test.
+// the program's kind chosen by the test; counts the canvas repaints it is
+// asked for.
 
 #include "common/frmMainBase.h"
 
@@ -11,7 +12,13 @@ public:
     {
     }
     ShellGlobals& Globals() override { return G; }
+    void RepaintCanvas() override
+    {
+        ++Repaints;
+        frmMainBase::RepaintCanvas();
+    }
     ShellGlobals G;
+    int Repaints = 0;
 
 private:
     static ProgramInfo Info(ProgramKind kind)

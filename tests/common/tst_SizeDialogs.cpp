@@ -330,8 +330,10 @@ void tst_SizeDialogs::editGridSize()
     EditGridSize(*main);
     QCOMPARE(QSize(main->G.GridSizeX, main->G.GridSizeY), grid);
     QCOMPARE(main->G.Modified, modified);
-    const QString panel = press == "cmdCancel" ? QString("stale") : QString("Πλέγμα: %1X%2").arg(grid.width()).arg(grid.height());
+    const bool cancelled = press == "cmdCancel";
+    const QString panel = cancelled ? QString("stale") : QString("Πλέγμα: %1X%2").arg(grid.width()).arg(grid.height());
     QCOMPARE(StatusPanel(main->staBar, 4)->text(), panel);
+    QCOMPARE(main->Repaints, cancelled ? 0 : 1);
 }
 
 void tst_SizeDialogs::protocolShowsHourglassWhileLoading()
