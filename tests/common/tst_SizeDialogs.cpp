@@ -13,6 +13,7 @@
 #include "platform/ui/RecordingHourglass.h"
 #include "platform/ui/Twips.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,7 @@ private slots:
     void editGridSize_data();
     void editGridSize();
     void protocolShowsHourglassWhileLoading();
+    void sizeMenuRunsTheDialogs();
     void sideDialogOpensOnThree();
     void askSideCount_data();
     void askSideCount();
@@ -348,6 +350,27 @@ void tst_SizeDialogs::protocolShowsHourglassWhileLoading()
     EditCanvasSize(*main);
     QCOMPARE(seen, (QStringList{"Show", "Restore"}));
     QCOMPARE(main->findChildren<frmCanvas*>().size(), 0);  // destroyed when it closed
+}
+
+void tst_SizeDialogs::sizeMenuRunsTheDialogs()
+{
+    auto main = Main(ProgramKind::Mosaic);
+    QStringList shown;
+    WhenShown<frmCanvas>([&](frmCanvas* dlg) {
+        shown << dlg->windowTitle();
+        Type(dlg->txtX, "321");
+        QTest::mouseClick(dlg->cmdOk, Qt::LeftButton);
+    });
+    main->mnuSizeCanvas->trigger();
+    WhenShown<frmGrid>([&](frmGrid* dlg) {
+        shown << dlg->windowTitle();
+        Type(dlg->txtY, "55");
+        QTest::mouseClick(dlg->cmdOk, Qt::LeftButton);
+    });
+    main->mnuSizeGrid->trigger();
+    QCOMPARE(shown, (QStringList{"Μέγεθος Καμβά", "Μέγεθος Πλέγματος"}));
+    QCOMPARE(main->G.CanvasSizeX, 321);
+    QCOMPARE(main->G.GridSizeY, 55);
 }
 
 void tst_SizeDialogs::sideDialogOpensOnThree()
