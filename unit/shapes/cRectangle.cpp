@@ -61,7 +61,8 @@ void cRectangle::DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V,
     if (IsSelected)
         DrawMarks(hdc, V);
     if (Settings.NameObjects)
-        DrawCentred(hdc, V[0].X + (V[2].X - V[0].X) / 2, V[0].Y + (V[2].Y - V[0].Y) / 2, ShapeName);
+        DrawCentred(hdc, static_cast<int32_t>(V[0].X + (int64_t{V[2].X} - V[0].X) / 2),
+                    static_cast<int32_t>(V[0].Y + (int64_t{V[2].Y} - V[0].Y) / 2), ShapeName);
     if (Settings.NamePoints)
         DrawLabels(hdc, V, PointNames);
 }

@@ -78,6 +78,12 @@ std::unique_ptr<Shape> FromRecord(const ShapeSettings& settings, QByteArray reco
     return shape;
 }
 
+}
+
+Q_DECLARE_METATYPE(std::shared_ptr<cShape>)
+Q_DECLARE_METATYPE(std::vector<QPoint>)
+
+namespace {
 const QByteArray kEllipse80x121 =
     "\"\xC5\"\r\n80\r\n40\r\n\"\"\r\n121\r\n40\r\n\"\"\r\n121\r\n61\r\n\"\"\r\n80\r\n61\r\n\"\"\r\n1\r\n255\r\n0\r\n0\r\n";
 }
@@ -109,6 +115,55 @@ private slots:
         QVERIFY(At(image, 13, 13) != kBlackPixel);
         // Between the marks the line itself.
         QCOMPARE(At(image, 30, 20), kRedPixel);
+    }
+
+    void marksOfEveryClass_data()
+    {
+        QTest::addColumn<std::shared_ptr<cShape>>("shape");
+        QTest::addColumn<std::vector<QPoint>>("marks");
+        const std::vector<int32_t> xs{20, 120, 60};
+        const std::vector<int32_t> ys{30, 40, 120};
+        auto point = std::make_shared<cPoint>(settings);
+        point->Create(150, 20, 1, kRed, true, QString());
+        QTest::newRow("point") << std::shared_ptr<cShape>(point) << std::vector<QPoint>{{150, 20}};
+        auto rect = std::make_shared<cRectangle>(settings);
+        rect->Create(30, 30, 60, 40, 1, kRed, 0, 0, true, QString());
+        QTest::newRow("rectangle") << std::shared_ptr<cShape>(rect)
+                                   << std::vector<QPoint>{{30, 30}, {90, 30}, {90, 70}, {30, 70}};
+        auto polygon = std::make_shared<cPolygon>(settings);
+        polygon->Create(xs, ys, 2, 1, kRed, 0, 0, true, QString());
+        QTest::newRow("polygon") << std::shared_ptr<cShape>(polygon)
+                                 << std::vector<QPoint>{{20, 30}, {120, 40}, {60, 120}};
+        auto polyline = std::make_shared<cPolyline>(settings);
+        polyline->Create(xs, ys, 2, 1, kRed, true, QString());
+        QTest::newRow("polyline") << std::shared_ptr<cShape>(polyline)
+                                  << std::vector<QPoint>{{20, 30}, {120, 40}, {60, 120}};
+        auto ellipse = std::make_shared<cEllipse>(settings);
+        ellipse->Create(100, 80, 60, 40, 1, kRed, 0, 0, true, QString());
+        QTest::newRow("ellipse, centre only") << std::shared_ptr<cShape>(ellipse) << std::vector<QPoint>{{100, 80}};
+        auto arc = std::make_shared<cArc>(settings);
+        arc->Create(100, 80, 60, 60, 140, 80, 100, 40, 1, kRed, true, QString());
+        QTest::newRow("arc, centre only") << std::shared_ptr<cShape>(arc) << std::vector<QPoint>{{100, 80}};
+    }
+    void marksOfEveryClass()
+    {
+        QFETCH(std::shared_ptr<cShape>, shape);
+        QFETCH(std::vector<QPoint>, marks);
+        QImage image = Canvas();
+        DeviceContext dc(image);
+        shape->Draw(dc);
+        for (QPoint c : marks) {
+            QCOMPARE(InkBox(image, kBlackPixel, QRect(c.x() - 5, c.y() - 5, 11, 11)), QRect(c.x() - 3, c.y() - 3, 6, 6));
+            QCOMPARE(At(image, c.x(), c.y()), kWhitePixel);
+        }
+        // A 6 by 6 outline is 20 pixels; nothing else is black.
+        QCOMPARE(Count(image, kBlackPixel, image.rect()), 20 * int(marks.size()));
+        // Unselected, no marks at all.
+        shape->Selected(false);
+        QImage plain = Canvas();
+        DeviceContext dp(plain);
+        shape->Draw(dp);
+        QCOMPARE(Count(plain, kBlackPixel, plain.rect()), 0);
     }
 
     void figureAloneWhenAsked_data()

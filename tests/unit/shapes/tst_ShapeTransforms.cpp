@@ -147,6 +147,22 @@ private slots:
         QVERIFY(!got);
     }
 
+    void identityMembersLeaveTheShape()
+    {
+        QImage image = Canvas();
+        DeviceContext dc(image);
+        for (auto& [name, shape] : EveryClass(false)) {
+            const Vertices start = shape->GetPoints();
+            shape->Translate(dc, 0, 0, 6);
+            shape->Reset();
+            shape->Rotate(dc, 17, -4, 0, 6);
+            shape->Reset();
+            shape->Zoom(dc, 17, -4, 1, 1, 6);
+            shape->Reset();
+            QVERIFY2(shape->GetPoints() == start, name);
+        }
+    }
+
     void previewThenCommit()
     {
         QImage image = Canvas();
