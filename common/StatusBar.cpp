@@ -8,6 +8,7 @@
 
 namespace {
 const char* const kBlanks = "   ";
+constexpr int kDefaultPanelTwips = 1440;
 
 QList<QLabel*> Panels(QStatusBar* bar)
 {
@@ -53,8 +54,8 @@ QLabel* AddStatusPanel(QStatusBar* bar, const QString& sText, int nWidthTwips)
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setTextFormat(Qt::PlainText);
     panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (nWidthTwips > 0) {
-        panel->setFixedWidth(TwipsToPixelsX(nWidthTwips));
+    if (nWidthTwips != 0) {
+        panel->setFixedWidth(TwipsToPixelsX(nWidthTwips > 0 ? nWidthTwips : kDefaultPanelTwips));
         bar->addWidget(panel, 0);
     } else {
         panel->setMinimumWidth(0);

@@ -20,7 +20,8 @@ void ShowPointerPosition(frmMainBase& form, bool bShow);
 
 // The panel helpers, also for a program's own status bar.
 void ClearStatusPanels(QStatusBar* bar);
-// Adds the next panel; a width of 0 makes it take the remaining width.
+// Adds the next panel; a width of 0 makes it take the remaining width, a
+// negative width gives the status bar's default panel width (1440 twips).
 QLabel* AddStatusPanel(QStatusBar* bar, const QString& sText, int nWidthTwips);
 // The panel of that number, or nullptr.
 QLabel* StatusPanel(QStatusBar* bar, int nIndex);

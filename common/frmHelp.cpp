@@ -53,8 +53,9 @@ void frmHelp::Form_Load()
 
 void ShowHelp(frmMainBase& form)
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Hourglass& pointer = *form.Services().WaitPointer;
+    pointer.Show();
     frmHelp help(form.Program(), &form);
-    QGuiApplication::restoreOverrideCursor();
+    pointer.Restore();
     help.exec();
 }

@@ -9,6 +9,7 @@
 #include "common/Printing.h"
 #include "common/SizeDialogs.h"
 #include "common/frmHelp.h"
+#include "common/frmSplash.h"
 
 #include <QAction>
 #include <QMenu>
@@ -74,6 +75,7 @@ void frmMainBase::CreateMenus()
     connect(mnuFilePrintSetup, &QAction::triggered, this, [this] { ShowPrintSetup(*this); });
     connect(mnuFileExit, &QAction::triggered, this, [this] { close(); });
     connect(mnuHelpIndex, &QAction::triggered, this, [this] { ShowHelp(*this); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { ShowAbout(this); });
     if (!bUnit) {
         connect(mnuFileOpen, &QAction::triggered, this, [this] { FileOpen(*this); });
         connect(mnuFileSaveAs, &QAction::triggered, this, [this] { FileSaveAs(*this); });

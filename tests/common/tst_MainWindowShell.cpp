@@ -5,6 +5,8 @@
 #include "ScriptedMainWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -81,6 +83,29 @@ private slots:
         motif.AddProgramMenu("mnuView", "Προβολή");
         QCOMPARE(motif.menuBar()->actions().at(2)->menu()->objectName(), QString("mnuView"));
         QCOMPARE(motif.menuBar()->actions().at(3)->menu(), motif.mnuHelp);
+    }
+
+    void helpItemsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("help") << "mnuHelpIndex" << "frmHelp";
+        QTest::newRow("about") << "mnuHelpAbout" << "frmSplash";
+    }
+    void helpItemsOpenTheirWindows()
+    {
+        QFETCH(QString, item);
+        ScriptedMainWindow w;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            shown = modal->objectName();
+            QVERIFY(modal->parentWidget() == &w);
+            modal->close();
+        });
+        w.findChild<QAction*>(item)->trigger();
+        QTEST(shown, "window");
     }
 
     void undoAndCutStartDisabled()

@@ -1,0 +1,98 @@
+#pragma once
+// Checks of the shell as each program's real main window carries it: the
+// help window opened from the Help menu, and the save command reaching the
+// program's document hooks. Each program's test calls them with its own
+// expectations.
+
+#include "common/DocumentCommands.h"
+#include "common/frmHelp.h"
+#include "common/frmMainBase.h"
+#include "platform/ui/RecordingHourglass.h"
+#include "platform/ui/ScriptedCommonDialog.h"
+#include "platform/ui/ScriptedMessageBox.h"
+#include "platform/ui/Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+struct HelpExpectation {
+    QString Caption;
+    QRect TextTwips;          // txtHelp's left, top, width, height in twips
+    QStringList Headings;     // lines of the text, in this order
+    QStringList Limits;       // phrases the text must contain
+};
+
+// Opens the help window through mnuHelpIndex, runs inspect on it while it
+// is shown, then closes it with its close box.
+template <class Inspect>
+void WithHelpWindow(frmMainBase& w, Inspect inspect)
+{
+    bool bShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* help = qobject_cast<frmHelp*>(QApplication::activeModalWidget());
+        QVERIFY(help);
+        bShown = true;
+        inspect(*help);
+        help->close();
+    });
+    w.mnuHelpIndex->trigger();
+    QVERIFY(bShown);
+}
+
+inline void CheckHelpWindow(frmMainBase& w, const HelpExpectation& e)
+{
+    auto& pointer = InstallService<RecordingHourglass>(w.Services().WaitPointer);
+    WithHelpWindow(w, [&](frmHelp& help) {
+        // The hourglass covers the window's loading only, not its showing.
+        QCOMPARE(pointer.Calls, (QStringList{"Show", "Restore"}));
+        QCOMPARE(help.windowTitle(), e.Caption);
+        QVERIFY(help.isModal());
+        QCOMPARE(help.size(), QSize(TwipsToPixelsX(8370), TwipsToPixelsY(4770)));
+        QCOMPARE(help.minimumSize(), help.maximumSize());
+        QVERIFY(help.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(help.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(help.txtHelp->geometry(),
+                 QRect(TwipsToPixelsX(e.TextTwips.x()), TwipsToPixelsY(e.TextTwips.y()),
+                       TwipsToPixelsX(e.TextTwips.width()), TwipsToPixelsY(e.TextTwips.height())));
+        QCOMPARE(help.txtHelp->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(help.txtHelp->verticalScrollBar()->maximum() > 0);
+
+        const QStringList lines = help.txtHelp->toPlainText().split('\n');
+        qsizetype nAt = 0;
+        for (const QString& sHeading : e.Headings) {
+            nAt = lines.indexOf(sHeading, nAt);
+            QVERIFY2(nAt >= 0, qPrintable("heading missing or out of order: " + sHeading));
+        }
+        QCOMPARE(lines.first(), e.Headings.first());
+        for (const QString& sLimit : e.Limits)
+            QVERIFY2(help.txtHelp->toPlainText().contains(sLimit), qPrintable(sLimit));
+        // What is typed into the text is not kept for the next showing.
+        help.txtHelp->selectAll();
+        QTest::keyClicks(help.txtHelp, "x");
+    });
+    WithHelpWindow(w, [&](frmHelp& help) {
+        QCOMPARE(help.txtHelp->toPlainText().split('\n').first(), e.Headings.first());
+    });
+}
+
+// A changed document with a name of its own: Save reaches the program's
+// writer. Until the writer exists it reports a failure, so the document
+// stays modified and the write-error message names the path.
+inline void CheckSaveReachesTheWriter(frmMainBase& w)
+{
+    auto& msg = InstallService<ScriptedMessageBox>(w.Services().MsgBox);
+    ShellGlobals& g = w.Globals();
+    g.DocumentFolder = "/nonexistent-folder";
+    g.FileName = "plan";
+    g.Modified = true;
+    const QString sPath = "/nonexistent-folder/plan." + g.DefaultExtension;
+    QCOMPARE(FileSave(w), 7);
+    QCOMPARE(msg.Calls.size(), 1);
+    QCOMPARE(msg.Calls.first().Prompt, "Δεν μπορώ να γράψω το αρχείο '" + sPath + "'");
+    QCOMPARE(msg.Calls.first().Title, w.Program().ProgramTitle);
+    QVERIFY(g.Modified);
+}
