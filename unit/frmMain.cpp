@@ -3,7 +3,6 @@
 #include "common/DocumentCommands.h"
 #include "common/StatusBar.h"
 #include "common/ToolSelection.h"
-#include "platform/gdi/Color.h"
 #include "unit/EditCommands.h"
 
 #include <QAction>
@@ -41,7 +40,7 @@ frmMain::~frmMain() = default;
 
 void frmMain::InitGlobals()
 {
-    ::InitGlobals(G, RGB(0, 0, 0), RGB(255, 255, 255));
+    ::InitGlobals(G, Palette.GetOutlineColor(), Palette.GetFillColor());
 }
 
 void frmMain::Form_Load()

@@ -17,6 +17,7 @@
 namespace {
 constexpr int LeftButton = 1;
 constexpr int KeyEscape = 27;
+constexpr int KeyDelete = 46;
 
 // G * ((x + G / 2) / G) in integer arithmetic: the nearest grid line for
 // x >= 0, a tie going to the larger; left of or above the canvas the
@@ -135,9 +136,10 @@ void frmMain::picCanvas_MouseUp(int nButton, int nShift, int, int)
 
 void frmMain::picCanvas_KeyDown(int nKeyCode, int)
 {
-    // Delete (the cut) comes with the edit commands.
     if (nKeyCode == KeyEscape)
         G.EscapePressed = true;
+    else if (nKeyCode == KeyDelete && mnuEditCut->isEnabled())
+        CutCommand();
 }
 
 void frmMain::picCanvas_DblClick()

@@ -12,9 +12,10 @@
 
 #include <memory>
 
-inline std::unique_ptr<frmMain> StartUnit()
+template <class TMain = frmMain>
+std::unique_ptr<TMain> StartUnit()
 {
-    auto form = std::make_unique<frmMain>();
+    auto form = std::make_unique<TMain>();
     form->InitPalette();
     form->InitGlobals();
     form->Form_Load();

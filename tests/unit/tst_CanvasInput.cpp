@@ -50,6 +50,7 @@ private slots:
     void ctrlOutsideVertexDragChangesNothing();
     void gridDots();
     void keyboardFocusStaysOnCanvas();
+    void deleteCutsWhileCutIsEnabled();
 };
 
 void tst_CanvasInput::snapping_data()
@@ -443,6 +444,26 @@ void tst_CanvasInput::keyboardFocusStaysOnCanvas()
     ToolbarButton(form->tlbTools, 5)->trigger();
     form->mnuViewGrid->trigger();
     QCOMPARE(QApplication::focusWidget(), form->picCanvas);
+}
+
+namespace {
+struct CountingCuts : frmMain {
+    int Cuts = 0;
+    void CutCommand() override { ++Cuts; }
+};
+}
+
+void tst_CanvasInput::deleteCutsWhileCutIsEnabled()
+{
+    auto form = StartUnit<CountingCuts>();
+    CanvasDriver keys(*form);
+    keys.KeyDown(Qt::Key_Delete);
+    QCOMPARE(form->Cuts, 0);
+    form->mnuEditCut->setEnabled(true);
+    keys.KeyDown(Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(form->Cuts, 1);
+    keys.KeyDown(Qt::Key_Escape);
+    QCOMPARE(form->Cuts, 1);
 }
 
 QTEST_MAIN(tst_CanvasInput)

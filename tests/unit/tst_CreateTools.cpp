@@ -56,6 +56,7 @@ private slots:
     void dragCreates_data();
     void dragCreates();
     void squareBandWithShift();
+    void arcWithBothRadii();
     void vertexLists_data();
     void vertexLists();
     void regularPolygon_data();
@@ -153,6 +154,23 @@ void tst_CreateTools::squareBandWithShift()
     QCOMPARE(QRectF(band.Left, band.Top, band.Width, band.Height), QRectF(40, 70, 60, 30));
     mouse.Release(40, 70);
     QVERIFY(!band.Visible);
+}
+
+void tst_CreateTools::arcWithBothRadii()
+{
+    UseTool(*m_form, 7);
+    CanvasDriver mouse(*m_form);
+    mouse.Press(200, 200);
+    mouse.Move(250, 110);                      // start radius straight up
+    mouse.Move(250, 245, Qt::ShiftModifier);   // end radius 45 degrees below
+    mouse.Release(250, 245, Qt::ShiftModifier);
+    QCOMPARE(m_form->G.Shapes.size(), size_t{1});
+    const cShape& shape = Last(*m_form);
+    QCOMPARE(shape.Name(), QString("τ1"));
+    QCOMPARE(shape.GetPoints(),
+             (Points{{150, 150}, {250, 150}, {250, 250}, {150, 250}, {200, 150}, {235, 235}}));
+    QCOMPARE(m_form->shpLine.size(), size_t{1});
+    QVERIFY(!m_form->shpLine[0].Visible && !m_form->shpEllipse.Visible);
 }
 
 void tst_CreateTools::vertexLists_data()
@@ -275,21 +293,25 @@ void tst_CreateTools::oneCounterForEveryClass()
 
 void tst_CreateTools::newShapeTakesAttributesAndSelection()
 {
-    m_form->G.LineWidth = 3;
-    m_form->G.OutlineColor = RGB(200, 0, 0);
-    m_form->G.FillStyle = 1;
-    m_form->G.FillColor = RGB(0, 0, 200);
+    // Width 3 and a solid fill from the attributes toolbar; red outline
+    // (cell 4, left button) and the fill of cell 5 (right button) from the
+    // palette.
+    ToolbarButton(m_form->tlbDrawing, 3)->trigger();
+    ToolbarButton(m_form->tlbDrawing, 11)->trigger();
+    QTest::mouseClick(m_form->picPallete, Qt::LeftButton, Qt::NoModifier, QPoint(9, 43));
+    QTest::mouseClick(m_form->picPallete, Qt::RightButton, Qt::NoModifier, QPoint(26, 43));
+    const COLORREF fill = m_form->Palette.GetPaletteColor(5);
     UseTool(*m_form, 5);
     CanvasDriver mouse(*m_form);
     mouse.Drag(100, 100, 200, 160);
     const cShape& shape = Last(*m_form);
     QCOMPARE(shape.GetDrawWidth(), 3);
-    QCOMPARE(shape.GetDrawColor(), RGB(200, 0, 0));
+    QCOMPARE(shape.GetDrawColor(), RGB(255, 0, 0));
     QCOMPARE(shape.GetFillStyle(), 1);
-    QCOMPARE(shape.GetFillColor(), RGB(0, 0, 200));
-    // The picture shows it filled, over the grid dots.
-    QCOMPARE(m_form->picCanvas->Image.pixel(150, 130), qRgb(0, 0, 200));
-    QCOMPARE(m_form->picCanvas->Image.pixel(150, 100), qRgb(200, 0, 0));
+    QCOMPARE(shape.GetFillColor(), fill);
+    // The picture shows it filled, its outline over the fill.
+    QCOMPARE(m_form->picCanvas->Image.pixel(150, 130), ToQRgb(fill));
+    QCOMPARE(m_form->picCanvas->Image.pixel(150, 100), qRgb(255, 0, 0));
 }
 
 QTEST_MAIN(tst_CreateTools)
