@@ -130,20 +130,26 @@ SpanSet Coverage::WidePath(std::span<const QPoint> points, int nWidth, bool bClo
     SpanSet set;
     if (points.empty())
         return set;
-    const double h = nWidth / 2.0;
     const size_t n = points.size();
     for (const QPoint& p : points)
         set.Add(PenTip(p, nWidth));
     const size_t segments = bClosed ? n : n - 1;
+    const double half = nWidth / 2.0;
+    auto halfUp = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
     for (size_t i = 0; i < segments; ++i) {
-        const QPointF a = points[i];
-        const QPointF b = points[(i + 1) % n];
-        const QPointF d = b - a;
+        const QPoint a = points[i];
+        const QPoint b = points[(i + 1) % n];
+        const QPoint d = b - a;
         const double len = std::hypot(d.x(), d.y());
         if (len == 0)
             continue;
-        const QPointF nrm(-d.y() / len * h, d.x() / len * h);
-        const QPointF quad[4] = {a + nrm, b + nrm, b - nrm, a - nrm};
+        // The band's two sides lie on whole pixels: one at the half width
+        // rounded, the other a whole (rounded) width away from it, so the
+        // band is exactly nWidth pixels across wherever it runs along an axis.
+        const double nx = -d.y() / len, ny = d.x() / len;
+        const QPoint side1(halfUp(nx * half), halfUp(ny * half));
+        const QPoint side2 = side1 - QPoint(halfUp(nx * nWidth), halfUp(ny * nWidth));
+        const QPointF quad[4] = {a + side1, b + side1, b + side2, a + side2};
         set.Add(PolygonFill(quad));
     }
     return set;
@@ -212,21 +218,35 @@ SpanSet Coverage::EllipseInside(int nLeft, int nTop, int nRight, int nBottom)
 
 std::vector<QPoint> Coverage::TurnedEllipseOutline(QPointF centre, QPointF u, QPointF v)
 {
-    std::vector<QPoint> out;
-    const double perimeter = 2 * std::numbers::pi * std::max(std::hypot(u.x(), u.y()), std::hypot(v.x(), v.y()));
-    const int steps = std::max(8, static_cast<int>(perimeter * 8));
+    // Walk the curve in steps far below a pixel, keep each pixel it enters
+    // once, then drop the corner pixels of every staircase step so the
+    // outline is one pixel thin (eight-connected), as an upright one is.
+    const double radius = std::max(std::hypot(u.x(), u.y()), std::hypot(v.x(), v.y()));
+    const int steps = std::max(16, static_cast<int>(2 * std::numbers::pi * radius * 8));
+    std::vector<QPoint> walk;
+    walk.reserve(static_cast<size_t>(steps));
     for (int i = 0; i < steps; ++i) {
         const double t = 2 * std::numbers::pi * i / steps;
         const QPointF p = centre + u * std::cos(t) + v * std::sin(t);
         const QPoint q(RoundHalfEven(p.x()), RoundHalfEven(p.y()));
-        if (out.empty() || out.back() != q)
-            out.push_back(q);
+        if (walk.empty() || walk.back() != q)
+            walk.push_back(q);
     }
-    while (out.size() > 1 && out.back() == out.front())
-        out.pop_back();
+    while (walk.size() > 1 && walk.back() == walk.front())
+        walk.pop_back();
+    std::vector<QPoint> thin;
+    const size_t n = walk.size();
+    for (size_t i = 0; i < n; ++i) {
+        const QPoint prev = thin.empty() ? walk[(i + n - 1) % n] : thin.back();
+        const QPoint next = walk[(i + 1) % n];
+        const QPoint d = next - prev;
+        const bool bCorner = std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1 && n > 4;
+        if (!bCorner)
+            thin.push_back(walk[i]);
+    }
     std::vector<QPoint> unique;
     std::set<std::pair<int, int>> seen;
-    for (const QPoint& p : out)
+    for (const QPoint& p : thin)
         if (seen.emplace(p.x(), p.y()).second)
             unique.push_back(p);
     std::stable_sort(unique.begin(), unique.end(), [&](const QPoint& p, const QPoint& q) {
@@ -265,6 +285,9 @@ std::vector<QPoint> Coverage::ArcOfOutline(const std::vector<QPoint>& outline, Q
             tq += 2 * std::numbers::pi;
         return tp < tq;
     });
+    // Like a line, the arc leaves out the pixel where it ends.
+    if (!out.empty())
+        out.pop_back();
     return out;
 }
 

@@ -1,12 +1,14 @@
 #include "platform/gdi/DeviceContext.h"
 
 #include "platform/gdi/Coverage.h"
+#include "platform/text/Rounding.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -225,33 +227,39 @@ void DeviceContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)
 void DeviceContext::Ellipse(int nLeft, int nTop, int nRight, int nBottom)
 {
     Normalise(nLeft, nTop, nRight, nBottom);
-    const std::vector<QPoint> outline = Coverage::EllipseOutline(nLeft, nTop, nRight, nBottom);
-    SpanSet inside = Coverage::EllipseInside(nLeft, nTop, nRight, nBottom);
-    SpanSet wide;
-    if (!m_pen.Null && m_pen.Width > 1) {
-        for (const QPoint& p : outline)
-            wide.Add(Coverage::PenTip(p, m_pen.Width));
-        inside.Subtract(wide);
-    }
-    if (m_pen.Null)
-        inside.Add(Coverage::FromPixels(outline));
-    PaintBrush(inside, m_brush, m_nRop);
-    PaintOutline(outline, wide);
+    PaintEllipse(Coverage::EllipseOutline(nLeft, nTop, nRight, nBottom),
+                 Coverage::EllipseInside(nLeft, nTop, nRight, nBottom));
 }
 
 void DeviceContext::Arc(int nLeft, int nTop, int nRight, int nBottom, int nXStart, int nYStart, int nXEnd, int nYEnd)
 {
     Normalise(nLeft, nTop, nRight, nBottom);
-    if (m_pen.Null)
-        return;
-    const std::vector<QPoint> outline = Coverage::EllipseOutline(nLeft, nTop, nRight, nBottom);
     const QPointF centre((nLeft + nRight - 1) / 2.0, (nTop + nBottom - 1) / 2.0);
-    const std::vector<QPoint> arc =
-        Coverage::ArcOfOutline(outline, centre, QPointF(nXStart, nYStart), QPointF(nXEnd, nYEnd));
+    PaintArc(Coverage::ArcOfOutline(Coverage::EllipseOutline(nLeft, nTop, nRight, nBottom), centre,
+                                    QPointF(nXStart, nYStart), QPointF(nXEnd, nYEnd)));
+}
+
+void DeviceContext::PaintEllipse(const std::vector<QPoint>& outline, SpanSet inside)
+{
+    SpanSet wide;
+    if (m_pen.Null)
+        inside.Add(Coverage::FromPixels(outline));
+    else if (m_pen.Width > 1) {
+        // A wide pen runs along the outline as along a closed polyline.
+        wide = Coverage::WidePath(outline, m_pen.Width, true);
+        inside.Subtract(wide);
+    }
+    PaintBrush(inside, m_brush, m_nRop);
+    PaintOutline(outline, wide);
+}
+
+void DeviceContext::PaintArc(const std::vector<QPoint>& arc)
+{
+    if (m_pen.Null || arc.empty())
+        return;
     SpanSet wide;
     if (m_pen.Width > 1)
-        for (const QPoint& p : arc)
-            wide.Add(Coverage::PenTip(p, m_pen.Width));
+        wide = Coverage::WidePath(arc, m_pen.Width, false);
     PaintOutline(arc, wide);
 }
 
@@ -280,51 +288,63 @@ void DeviceContext::FillRect(const RECT& rect, const Brush& brush)
 
 void DeviceContext::EllipseInBox(const std::array<QPoint, 4>& aCorners)
 {
-    if (IsUpright(aCorners)) {
-        Ellipse(aCorners[0].x(), aCorners[0].y(), aCorners[2].x(), aCorners[2].y());
+    RECT upright;
+    if (UprightBox(aCorners, upright)) {
+        Ellipse(upright.left, upright.top, upright.right, upright.bottom);
         return;
     }
     QPointF centre, u, v;
     BoxAxes(aCorners, centre, u, v);
-    const std::vector<QPoint> outline = Coverage::TurnedEllipseOutline(centre, u, v);
-    SpanSet inside = Coverage::TurnedEllipseInside(centre, u, v);
-    SpanSet wide;
-    if (!m_pen.Null && m_pen.Width > 1) {
-        for (const QPoint& p : outline)
-            wide.Add(Coverage::PenTip(p, m_pen.Width));
-        inside.Subtract(wide);
-    }
-    if (m_pen.Null)
-        inside.Add(Coverage::FromPixels(outline));
-    PaintBrush(inside, m_brush, m_nRop);
-    PaintOutline(outline, wide);
+    PaintEllipse(Coverage::TurnedEllipseOutline(centre, u, v), Coverage::TurnedEllipseInside(centre, u, v));
 }
 
 void DeviceContext::ArcInBox(const std::array<QPoint, 4>& aCorners, QPoint ptStart, QPoint ptEnd)
 {
-    if (IsUpright(aCorners)) {
-        Arc(aCorners[0].x(), aCorners[0].y(), aCorners[2].x(), aCorners[2].y(), ptStart.x(), ptStart.y(), ptEnd.x(),
-            ptEnd.y());
+    RECT upright;
+    if (UprightBox(aCorners, upright)) {
+        if (upright.left == aCorners[0].x() && upright.top == aCorners[0].y() && upright.right == aCorners[2].x()
+            && upright.bottom == aCorners[2].y()) {
+            Arc(upright.left, upright.top, upright.right, upright.bottom, ptStart.x(), ptStart.y(), ptEnd.x(),
+                ptEnd.y());
+            return;
+        }
+        // A turned circle: the rays are taken from the box's own centre, which
+        // is where the upright circle's centre lies too.
+        Normalise(upright.left, upright.top, upright.right, upright.bottom);
+        const QPointF centre((upright.left + upright.right - 1) / 2.0, (upright.top + upright.bottom - 1) / 2.0);
+        PaintArc(Coverage::ArcOfOutline(
+            Coverage::EllipseOutline(upright.left, upright.top, upright.right, upright.bottom), centre,
+            QPointF(ptStart), QPointF(ptEnd)));
         return;
     }
-    if (m_pen.Null)
-        return;
     QPointF centre, u, v;
     BoxAxes(aCorners, centre, u, v);
-    const std::vector<QPoint> arc =
-        Coverage::ArcOfOutline(Coverage::TurnedEllipseOutline(centre, u, v), centre, ptStart, ptEnd);
-    SpanSet wide;
-    if (m_pen.Width > 1)
-        for (const QPoint& p : arc)
-            wide.Add(Coverage::PenTip(p, m_pen.Width));
-    PaintOutline(arc, wide);
+    PaintArc(Coverage::ArcOfOutline(Coverage::TurnedEllipseOutline(centre, u, v), centre, QPointF(ptStart),
+                                    QPointF(ptEnd)));
 }
 
-bool DeviceContext::IsUpright(const std::array<QPoint, 4>& c)
+bool DeviceContext::UprightBox(const std::array<QPoint, 4>& c, RECT& box)
 {
     const bool bAlongX = c[0].y() == c[1].y() && c[1].x() == c[2].x() && c[2].y() == c[3].y() && c[3].x() == c[0].x();
     const bool bAlongY = c[0].x() == c[1].x() && c[1].y() == c[2].y() && c[2].x() == c[3].x() && c[3].y() == c[0].y();
-    return bAlongX || bAlongY;
+    if (bAlongX || bAlongY) {
+        box = {c[0].x(), c[0].y(), c[2].x(), c[2].y()};
+        return true;
+    }
+    // A circle looks the same however it is turned, so a turned square is
+    // drawn as the upright circle about the same centre: turning it by an
+    // eighth of a turn then leaves every pixel where it was.
+    QPointF centre, u, v;
+    BoxAxes(c, centre, u, v);
+    const double ru = std::hypot(u.x(), u.y()), rv = std::hypot(v.x(), v.y());
+    const double cosine = (u.x() * v.x() + u.y() * v.y()) / std::max(1e-9, ru * rv);
+    if (std::abs(ru - rv) > 1.0 || std::abs(cosine) > 0.05)
+        return false;
+    const double r = (ru + rv) / 2;
+    const QPointF mid = centre + QPointF(0.5, 0.5);
+    box = {RoundHalfEven(mid.x() - r), RoundHalfEven(mid.y() - r), RoundHalfEven(mid.x() + r),
+           RoundHalfEven(mid.y() + r)};
+    return true;
 }
 
 void DeviceContext::BoxAxes(const std::array<QPoint, 4>& c, QPointF& centre, QPointF& u, QPointF& v)

@@ -132,7 +132,11 @@ private:
     // The outline of a figure with the selected pen: thin pens as the given
     // pixels, wide ones as the region along the path.
     void PaintOutline(const std::vector<QPoint>& thinPixels, const SpanSet& wideRegion);
-    static bool IsUpright(const std::array<QPoint, 4>& aCorners);
+    void PaintEllipse(const std::vector<QPoint>& outline, SpanSet inside);
+    void PaintArc(const std::vector<QPoint>& arc);
+    // An upright box (or a turned square, whose circle is upright anyway):
+    // the corners Ellipse would take.
+    static bool UprightBox(const std::array<QPoint, 4>& aCorners, RECT& box);
     static void BoxAxes(const std::array<QPoint, 4>& aCorners, QPointF& centre, QPointF& u, QPointF& v);
     QFont QtFont() const;
     QRgb* Row(int nY) { return reinterpret_cast<QRgb*>(m_image.scanLine(nY)); }

@@ -1,0 +1,511 @@
+// Pixel rules of the device context on small pictures: line ends, figure
+// edges, wide pens, hatches, raster modes, arcs, polygon fill, text
+// placement and the turned ellipse.
+#include "platform/gdi/DeviceContext.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+QImage Blank(int w, int h, COLORREF c = kWhite)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(ToQColor(c));
+    return image;
+}
+
+// The picture as rows of characters: '.' for the background colour, '#' for
+// black and 'o' for any other colour.
+QStringList Art(const QImage& image, COLORREF background = kWhite)
+{
+    QStringList rows;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QString s;
+        for (int x = 0; x < image.width(); ++x) {
+            const COLORREF c = FromQRgb(row[x]);
+            s += c == background ? '.' : (c == kBlack ? '#' : 'o');
+        }
+        rows << s;
+    }
+    return rows;
+}
+
+QString Show(const QStringList& art) { return "\n" + art.join('\n'); }
+
+#define COMPARE_ART(image, expected)                                                                                  \
+    do {                                                                                                              \
+        const QStringList got_ = Art(image);                                                                          \
+        QVERIFY2(got_ == (expected), qPrintable("got:" + Show(got_) + "\nwant:" + Show(expected)));                   \
+    } while (false)
+
+int CountDifferences(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            n += (ra[x] & 0xffffff) != (rb[x] & 0xffffff);
+    }
+    return n;
+}
+
+// A picture of varied colours so raster modes meet every kind of bit.
+QImage Noise(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    uint32_t seed = 12345;
+    for (int y = 0; y < h; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            row[x] = 0xff000000u | (seed >> 8);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+class tst_DeviceContext : public QObject {
+    Q_OBJECT
+private slots:
+    void selectReturnsPrevious();
+    void lineLeavesOutLastPixel_data();
+    void lineLeavesOutLastPixel();
+    void rectangleAndEllipseEdges();
+    void swappedCornersAreNormalised();
+    void roundCaps_data();
+    void roundCaps();
+    void hatchPhase_data();
+    void hatchPhase();
+    void rasterModes_data();
+    void rasterModes();
+    void rasterModeSkipsText();
+    void arcDirection();
+    void polygonAlternateFill();
+    void textAlignCentreTop();
+    void ellipseInBoxUpright();
+    void ellipseInBoxTurned();
+};
+
+void tst_DeviceContext::selectReturnsPrevious()
+{
+    QImage image = Blank(4, 4);
+    DeviceContext dc(image);
+    const Pen red = CreatePen(3, RGB(255, 0, 0));
+    QCOMPARE(dc.SelectPen(red), BlackPen());
+    QCOMPARE(dc.SelectPen(NullPen()), red);
+    QCOMPARE(dc.SelectBrush(NullBrush()), WhiteBrush());
+    QCOMPARE(dc.SetROP2(R2_NOTXORPEN), R2_COPYPEN);
+    QCOMPARE(dc.SetROP2(0), 0);
+    QCOMPARE(dc.GetROP2(), R2_NOTXORPEN);
+    QCOMPARE(dc.SetTextAlign(TA_CENTER | TA_TOP), TA_LEFT | TA_TOP);
+    QCOMPARE(dc.GetTextAlign(), 6);
+    QCOMPARE(dc.MoveToEx(2, 3), QPoint(0, 0));
+    QCOMPARE(dc.GetPixel(4, 0), CLR_INVALID);
+    QCOMPARE(dc.SetPixel(-1, 0, kBlack), CLR_INVALID);
+}
+
+void tst_DeviceContext::lineLeavesOutLastPixel_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("right") << QPoint(1, 1) << QPoint(5, 1) << QStringList{"......", ".####.", "......", "......"};
+    QTest::newRow("left") << QPoint(5, 1) << QPoint(1, 1) << QStringList{"......", "..####", "......", "......"};
+    QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(3, 3) << QStringList{"#.....", ".#....", "..#...", "......"};
+    // Halfway between two rows the upper one is taken, whichever way the line runs.
+    QTest::newRow("tie forwards") << QPoint(0, 0) << QPoint(4, 2) << QStringList{"##....", "..##..", "......", "......"};
+    QTest::newRow("tie backwards") << QPoint(4, 2) << QPoint(0, 0)
+                                   << QStringList{".#....", "..##..", "....#.", "......"};
+    QTest::newRow("one pixel long") << QPoint(2, 2) << QPoint(3, 2) << QStringList{"......", "......", "..#...", "......"};
+    QTest::newRow("zero length") << QPoint(2, 2) << QPoint(2, 2) << QStringList{"......", "......", "......", "......"};
+}
+
+void tst_DeviceContext::lineLeavesOutLastPixel()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QStringList, expected);
+    QImage image = Blank(6, 4);
+    DeviceContext dc(image);
+    dc.MoveToEx(from.x(), from.y());
+    dc.LineTo(to.x(), to.y());
+    QCOMPARE(dc.CurrentPosition(), to);
+    COMPARE_ART(image, expected);
+}
+
+void tst_DeviceContext::rectangleAndEllipseEdges()
+{
+    QImage image = Blank(12, 7);
+    DeviceContext dc(image);
+    dc.SelectBrush(CreateSolidBrush(RGB(0, 0, 255)));
+    dc.Rectangle(0, 0, 5, 4);
+    dc.Ellipse(6, 0, 12, 6);
+    dc.SelectPen(NullPen());
+    // Without a pen the fill is a pixel narrower and lower.
+    dc.Rectangle(0, 5, 4, 7);
+    const QStringList expected{
+        "#####..####.", //
+        "#ooo#.#oooo#", //
+        "#ooo#.#oooo#", //
+        "#####.#oooo#", //
+        "......#oooo#", //
+        "ooo....####.", //
+        "............",
+    };
+    COMPARE_ART(image, expected);
+}
+
+void tst_DeviceContext::swappedCornersAreNormalised()
+{
+    QImage a = Blank(20, 20), b = Blank(20, 20);
+    DeviceContext da(a), db(b);
+    da.Rectangle(2, 3, 15, 12);
+    da.Ellipse(4, 4, 18, 19);
+    db.Rectangle(15, 12, 2, 3);
+    db.Ellipse(18, 19, 4, 4);
+    QCOMPARE(CountDifferences(a, b), 0);
+}
+
+void tst_DeviceContext::roundCaps_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("3") << 3
+                       << QStringList{
+                              "..............", //
+                              "..............", //
+                              "...########...", //
+                              "..##########..", //
+                              "...########...", //
+                              "..............", //
+                              "..............",
+                          };
+    QTest::newRow("6") << 6
+                       << QStringList{
+                              ".###########..", //
+                              "#############.", //
+                              "#############.", //
+                              "#############.", //
+                              "#############.", //
+                              ".###########..", //
+                              "..............",
+                          };
+}
+
+void tst_DeviceContext::roundCaps()
+{
+    QFETCH(int, width);
+    QFETCH(QStringList, expected);
+    QImage image = Blank(14, 7);
+    DeviceContext dc(image);
+    dc.SelectPen(CreatePen(width, kBlack));
+    // A wide pen also paints the end point: both ends get a round cap. An
+    // even width has one more pixel above and left of the path than below
+    // and right, as the pen's tip does.
+    dc.MoveToEx(3, 3);
+    dc.LineTo(10, 3);
+    COMPARE_ART(image, expected);
+}
+
+void tst_DeviceContext::hatchPhase_data()
+{
+    QTest::addColumn<int>("hatch");
+    QTest::addColumn<QStringList>("expected");
+    // One 8x8 tile of the picture, whatever the figure's position.
+    QTest::newRow("horizontal") << HS_HORIZONTAL
+                                << QStringList{"........", "........", "........", "oooooooo", "........", "........",
+                                               "........", "........"};
+    QTest::newRow("vertical") << HS_VERTICAL
+                              << QStringList{"....o...", "....o...", "....o...", "....o...", "....o...", "....o...",
+                                             "....o...", "....o..."};
+    QTest::newRow("forward diagonal") << HS_FDIAGONAL
+                                      << QStringList{"o.......", ".o......", "..o.....", "...o....", "....o...",
+                                                     ".....o..", "......o.", ".......o"};
+    QTest::newRow("backward diagonal") << HS_BDIAGONAL
+                                       << QStringList{".......o", "......o.", ".....o..", "....o...", "...o....",
+                                                      "..o.....", ".o......", "o......."};
+    QTest::newRow("cross") << HS_CROSS
+                           << QStringList{"....o...", "....o...", "....o...", "oooooooo", "....o...", "....o...",
+                                          "....o...", "....o..."};
+    QTest::newRow("diagonal cross") << HS_DIAGCROSS
+                                    << QStringList{"o......o", ".o....o.", "..o..o..", "...oo...", "...oo...",
+                                                   "..o..o..", ".o....o.", "o......o"};
+}
+
+void tst_DeviceContext::hatchPhase()
+{
+    QFETCH(int, hatch);
+    QFETCH(QStringList, expected);
+    // The figure starts off the tile grid; the pattern must not follow it.
+    QImage image = Blank(27, 21);
+    DeviceContext dc(image);
+    dc.SelectPen(NullPen());
+    dc.SelectBrush(CreateHatchBrush(hatch, RGB(255, 0, 0)));
+    dc.Rectangle(3, 5, 28, 22);
+    COMPARE_ART(image.copy(8, 8, 8, 8), expected);
+    COMPARE_ART(image.copy(16, 8, 8, 8), expected);
+    // An opaque background fills the gaps with its colour and keeps the lines.
+    dc.SetBkMode(OPAQUE);
+    dc.SetBkColor(RGB(0, 255, 0));
+    dc.FillRect({0, 0, 27, 21}, CreateHatchBrush(hatch, RGB(255, 0, 0)));
+    const QStringList opaque = Art(image.copy(8, 8, 8, 8), RGB(0, 255, 0));
+    QVERIFY2(opaque == expected, qPrintable("got:" + Show(opaque)));
+}
+
+void tst_DeviceContext::rasterModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("hatch"); // -1 solid brush
+    QTest::newRow("invert, solid") << R2_NOT << -1;
+    QTest::newRow("not-xor, solid") << R2_NOTXORPEN << -1;
+    QTest::newRow("invert, hatched") << R2_NOT << HS_DIAGCROSS;
+    QTest::newRow("not-xor, hatched") << R2_NOTXORPEN << HS_CROSS;
+}
+
+void tst_DeviceContext::rasterModes()
+{
+    QFETCH(int, mode);
+    QFETCH(int, hatch);
+    const COLORREF penColour = RGB(0x35, 0xa0, 0x0f);
+    const COLORREF brushColour = RGB(0xc3, 0x18, 0x77);
+    const COLORREF unpainted = RGB(1, 2, 3);
+    const Brush brush = hatch < 0 ? CreateSolidBrush(brushColour) : CreateHatchBrush(hatch, brushColour);
+    const QImage original = Noise(40, 30);
+
+    // In copy mode on a plain picture: which pixels the pen and the brush paint.
+    QImage mask = Blank(40, 30, unpainted);
+    QImage image = original.copy();
+    DeviceContext dm(mask), dc(image);
+    dc.SetROP2(mode);
+    for (DeviceContext* d : {&dm, &dc}) {
+        d->SelectPen(CreatePen(1, penColour));
+        d->SelectBrush(brush);
+        d->Rectangle(2, 2, 20, 18);
+    }
+    for (int y = 0; y < 30; ++y) {
+        const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        const QRgb* o = reinterpret_cast<const QRgb*>(original.constScanLine(y));
+        const QRgb* g = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < 40; ++x) {
+            const COLORREF src = FromQRgb(m[x]);
+            const COLORREF dst = FromQRgb(o[x]);
+            COLORREF want = dst;
+            if (src != unpainted)
+                want = (mode == R2_NOT ? ~dst : ~(src ^ dst)) & 0xffffff;
+            QCOMPARE(FromQRgb(g[x]), want);
+        }
+    }
+
+    // Any drawing done twice gives back every pixel, wide pens and
+    // overlapping figures included.
+    auto draw = [&] {
+        dc.SelectPen(CreatePen(1, penColour));
+        dc.Ellipse(15, 6, 38, 28);
+        dc.Arc(3, 3, 30, 25, 30, 3, 3, 25);
+        dc.SelectPen(CreatePen(4, penColour));
+        dc.MoveToEx(1, 27);
+        dc.LineTo(36, 3);
+        const QPoint path[4] = {{2, 2}, {30, 20}, {5, 25}, {20, 1}};
+        dc.Polyline(path);
+        dc.Polygon(path);
+    };
+    QImage first = image.copy();
+    draw();
+    QVERIFY(CountDifferences(image, first) > 0);
+    draw();
+    QCOMPARE(CountDifferences(image, first), 0);
+}
+
+void tst_DeviceContext::rasterModeSkipsText()
+{
+    QImage image = Blank(60, 30);
+    DeviceContext dc(image);
+    dc.SetROP2(R2_NOTXORPEN);
+    // Not-xor with white leaves every pixel as it is.
+    dc.SelectPen(CreatePen(1, kWhite));
+    dc.SelectBrush(WhiteBrush());
+    dc.Rectangle(0, 0, 60, 30);
+    QCOMPARE(CountDifferences(image, Blank(60, 30)), 0);
+    dc.TextOut(2, 2, QStringLiteral("ΑΒΓ"));
+    dc.TextOut(2, 2, QStringLiteral("ΑΒΓ"));
+    // Text is painted in its own colour, not combined: twice is still there.
+    QVERIFY(CountDifferences(image, Blank(60, 30)) > 0);
+}
+
+void tst_DeviceContext::arcDirection()
+{
+    // A quarter from the right (3 o'clock) counter-clockwise to the top.
+    QImage image = Blank(21, 21);
+    DeviceContext dc(image);
+    dc.Arc(0, 0, 21, 21, 20, 10, 10, 0);
+    const QStringList art = Art(image);
+    for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < 21; ++x)
+            if (art[y][x] == '#')
+                QVERIFY2(x >= 10 && y <= 10, qPrintable(QStringLiteral("pixel %1,%2 outside the quarter").arg(x).arg(y)));
+    QCOMPARE(art[10][20], QChar('#'));
+    QCOMPARE(art[0][12], QChar('#'));
+    // Like a line it leaves out the pixel where it ends, the last before the end ray.
+    QCOMPARE(art[0][11], QChar('.'));
+
+    // The other way round gives the other three quarters.
+    QImage rest = Blank(21, 21);
+    DeviceContext dr(rest);
+    dr.Arc(0, 0, 21, 21, 10, 0, 20, 10);
+    QCOMPARE(Art(rest)[20][10], QChar('#'));
+    QCOMPARE(Art(rest)[5][18], QChar('.'));
+
+    // Equal rays: the whole ellipse but the pixel where it starts and ends.
+    QImage whole = Blank(21, 21), ellipse = Blank(21, 21);
+    DeviceContext dw(whole), de(ellipse);
+    dw.Arc(0, 0, 21, 21, 20, 10, 20, 10);
+    de.SelectBrush(NullBrush());
+    de.Ellipse(0, 0, 21, 21);
+    QCOMPARE(CountDifferences(whole, ellipse), 1);
+}
+
+void tst_DeviceContext::polygonAlternateFill()
+{
+    QImage image = Blank(11, 11);
+    DeviceContext dc(image);
+    dc.SelectPen(NullPen());
+    dc.SelectBrush(BlackBrush());
+    // Two overlapping squares drawn as one self-crossing outline: the
+    // overlap is crossed twice and stays empty.
+    const std::vector<QPoint> figure{{0, 0}, {6, 0}, {6, 6}, {3, 6}, {3, 3}, {9, 3}, {9, 9}, {0, 9}};
+    const QPoint star[5] = {{5, 0}, {8, 10}, {0, 4}, {10, 4}, {2, 10}};
+    dc.Polygon(star);
+    const QStringList art = Art(image);
+    // The pentagon in the middle of the star is inside twice: not filled.
+    QCOMPARE(art[6][5], QChar('.'));
+    QCOMPARE(art[7][5], QChar('.'));
+    QCOMPARE(art[3][5], QChar('#'));
+    QCOMPARE(art[7][3], QChar('#'));
+    QCOMPARE(art[7][7], QChar('#'));
+    QImage boxes = Blank(11, 11);
+    DeviceContext db(boxes);
+    db.SelectPen(NullPen());
+    db.SelectBrush(BlackBrush());
+    db.Polygon(figure);
+    const QStringList expected{
+        "######.....", //
+        "######.....", //
+        "######.....", //
+        "###...###..", //
+        "###...###..", //
+        "###...###..", //
+        "#########..", //
+        "#########..", //
+        "#########..", //
+        "...........", //
+        "...........",
+    };
+    COMPARE_ART(boxes, expected);
+}
+
+void tst_DeviceContext::textAlignCentreTop()
+{
+    QImage image = Blank(80, 40);
+    DeviceContext dc(image);
+    dc.SetTextAlign(TA_CENTER | TA_TOP);
+    dc.SelectFont(Font{QStringLiteral("Tahoma"), 10, false, false});
+    dc.TextOut(40, 10, QStringLiteral("ΑΒΓΔ"));
+    int left = 80, right = -1, top = 40;
+    const QStringList art = Art(image);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (art[y][x] != '.') {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+            }
+    QVERIFY(right > left);
+    // The ink is centred on x 40 (within the side bearings) and starts just
+    // below y 10, inside the text's box whose top is there.
+    QVERIFY2(std::abs((left + right) / 2 - 40) <= 2, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+    QVERIFY2(top >= 10 && top <= 14, qPrintable(QString::number(top)));
+    const QSize extent = dc.GetTextExtent(QStringLiteral("ΑΒΓΔ"));
+    QVERIFY(left >= 40 - extent.width() / 2 && right < 40 - extent.width() / 2 + extent.width());
+}
+
+void tst_DeviceContext::ellipseInBoxUpright()
+{
+    const std::array<QPoint, 4> box{QPoint(4, 3), QPoint(31, 3), QPoint(31, 22), QPoint(4, 22)};
+    QImage a = Blank(36, 26), b = Blank(36, 26);
+    DeviceContext da(a), db(b);
+    for (int width : {1, 3}) {
+        da.SelectPen(CreatePen(width, kBlack));
+        db.SelectPen(CreatePen(width, kBlack));
+        da.EllipseInBox(box);
+        db.Ellipse(4, 3, 31, 22);
+        da.ArcInBox(box, QPoint(30, 20), QPoint(5, 3));
+        db.Arc(4, 3, 31, 22, 30, 20, 5, 3);
+    }
+    QCOMPARE(CountDifferences(a, b), 0);
+    // The corners in any order round the box give the same ellipse.
+    QImage c = Blank(36, 26);
+    DeviceContext dcc(c);
+    dcc.SelectPen(CreatePen(3, kBlack));
+    dcc.EllipseInBox({QPoint(31, 22), QPoint(4, 22), QPoint(4, 3), QPoint(31, 3)});
+    QImage d = Blank(36, 26);
+    DeviceContext dd(d);
+    dd.SelectPen(CreatePen(3, kBlack));
+    dd.Ellipse(4, 3, 31, 22);
+    QCOMPARE(CountDifferences(c, d), 0);
+}
+
+void tst_DeviceContext::ellipseInBoxTurned()
+{
+    // A circle's box turned by an eighth of a turn about its centre (20, 20)
+    // draws the same circle.
+    QImage upright = Blank(41, 41), turned = Blank(41, 41);
+    DeviceContext du(upright), dt(turned);
+    du.Ellipse(6, 6, 34, 34);
+    dt.EllipseInBox({QPoint(20, 0), QPoint(40, 20), QPoint(20, 40), QPoint(0, 20)});
+    QCOMPARE(CountDifferences(upright, turned), 0);
+
+    // A turned ellipse: a thin outline on the curve through the middles of
+    // the box's sides.
+    QImage image = Blank(41, 41);
+    DeviceContext dc(image);
+    const std::array<QPoint, 4> box{QPoint(6, 14), QPoint(26, 0), QPoint(34, 12), QPoint(14, 26)};
+    dc.SelectBrush(NullBrush());
+    dc.EllipseInBox(box);
+    const QStringList art = Art(image);
+    // Centre and axes in pixel coordinates, as the layer takes them.
+    const QPointF c(19.5, 12.5), u(10, -7), v(4, 6);
+    const double det = u.x() * v.y() - u.y() * v.x();
+    int count = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            if (art[y][x] != '#')
+                continue;
+            ++count;
+            // Back onto the unit circle: within a pixel of radius 1.
+            const QPointF d = QPointF(x, y) - c;
+            const double a = (d.x() * v.y() - d.y() * v.x()) / det, b = (u.x() * d.y() - u.y() * d.x()) / det;
+            QVERIFY2(std::abs(std::hypot(a, b) - 1) < 0.2, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            const bool bBlock = art[y][x + 1] == '#' && art[y + 1][x] == '#' && art[y + 1][x + 1] == '#';
+            QVERIFY2(!bBlock, qPrintable(QStringLiteral("thick at %1,%2").arg(x).arg(y)));
+        }
+    QVERIFY(count > 40);
+    const QImage before = image.copy();
+    dc.SetROP2(R2_NOTXORPEN);
+    dc.SelectPen(CreatePen(3, RGB(200, 10, 30)));
+    dc.SelectBrush(CreateHatchBrush(HS_CROSS, RGB(0, 0, 255)));
+    dc.EllipseInBox(box);
+    dc.ArcInBox(box, QPoint(34, 12), QPoint(6, 14));
+    dc.EllipseInBox(box);
+    dc.ArcInBox(box, QPoint(34, 12), QPoint(6, 14));
+    QCOMPARE(CountDifferences(image, before), 0);
+}
+
+QTEST_MAIN(tst_DeviceContext)
+#include "tst_DeviceContext.moc"
