@@ -37,7 +37,10 @@ QString FormatMeasure(const frmMain& form, bool bValid, double dValue)
         return QStringLiteral("---");
     QLocale greek(QLocale::Greek, QLocale::Greece);
     greek.setNumberOptions(QLocale::DefaultNumberOptions);
-    return greek.toString(TiesToEven(dValue, decimals), 'f', decimals);
+    // The sign is written apart, so every negative value keeps its minus
+    // sign, also one that rounds to zero.
+    const QString sDigits = greek.toString(TiesToEven(std::fabs(dValue), decimals), 'f', decimals);
+    return dValue < 0 ? greek.negativeSign() + sDigits : sDigits;
 }
 
 void ShowDistance(frmMain& form, bool bShow)

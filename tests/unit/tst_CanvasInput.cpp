@@ -289,6 +289,8 @@ void tst_CanvasInput::formatMeasure_data()
     QTest::newRow("half to even down") << true << 2.5 << 0 << "2";
     QTest::newRow("half to even up") << true << 3.5 << 0 << "4";
     QTest::newRow("negative half") << true << -2.5 << 0 << "-2";
+    QTest::newRow("negative to zero") << true << -0.4 << 0 << "-0";
+    QTest::newRow("negative half to zero") << true << -0.5 << 0 << "-0";
     QTest::newRow("grouped half") << true << 12344.5 << 0 << "12.344";
     QTest::newRow("half at one decimal") << true << 1.25 << 1 << "1,2";
     QTest::newRow("half at two decimals") << true << 0.125 << 2 << "0,12";
