@@ -117,11 +117,12 @@ private slots:
         QFETCH(bool, closes);
         frmSplash splash(ShellTestInfo(ProgramKind::Mosaic));
         splash.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QVERIFY(QTest::qWaitForWindowActive(&splash));
         const bool byTimer = key == 0 && clicked.isEmpty();
         splash.timPulse->start(byTimer ? 20 : 60000);
+        // Keys go through the window, to whichever control has the focus.
         if (key)
-            QTest::keyClick(&splash, Qt::Key(key));
+            QTest::keyClick(splash.windowHandle(), Qt::Key(key));
         else if (!clicked.isEmpty())
             QTest::mouseClick(splash.findChild<QWidget*>(clicked), Qt::LeftButton, {}, QPoint(5, 5));
         else
