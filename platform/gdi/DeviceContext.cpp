@@ -137,53 +137,62 @@ void DeviceContext::PaintOutline(const std::vector<QPoint>& thinPixels, const Sp
         PaintPen(wideRegion, m_pen.Color);
 }
 
+Coverage DeviceContext::Clip() const
+{
+    // The picture and room for a wide pen's band reaching into it.
+    const int margin = std::max(1, m_pen.Width) + 2;
+    return Coverage(m_image.rect().adjusted(-margin, -margin, margin, margin));
+}
+
+std::vector<QPoint> DeviceContext::ThinPath(std::span<const QPoint> points, bool bClosed) const
+{
+    const Coverage cover = Clip();
+    std::vector<QPoint> pixels;
+    const size_t segments = bClosed ? points.size() : points.size() - 1;
+    for (size_t i = 0; i < segments; ++i) {
+        const std::vector<QPoint> seg = cover.ThinLine(points[i], points[(i + 1) % points.size()]);
+        pixels.insert(pixels.end(), seg.begin(), seg.end());
+    }
+    return pixels;
+}
+
 void DeviceContext::LineTo(int nX, int nY)
 {
-    const QPoint from = m_position;
-    m_position = QPoint(nX, nY);
+    const QPoint path[2] = {m_position, QPoint(nX, nY)};
+    m_position = path[1];
     if (m_pen.Null)
         return;
-    if (m_pen.Width <= 1) {
-        PaintPen(Coverage::FromPixels(Coverage::ThinLine(from, m_position)), m_pen.Color);
-        return;
-    }
-    const QPoint path[2] = {from, m_position};
-    PaintPen(Coverage::WidePath(path, m_pen.Width, false), m_pen.Color);
+    if (m_pen.Width <= 1)
+        PaintPen(Coverage::FromPixels(ThinPath(path, false)), m_pen.Color);
+    else
+        PaintPen(Clip().WidePath(path, m_pen.Width, false), m_pen.Color);
 }
 
 void DeviceContext::Polyline(std::span<const QPoint> points)
 {
     if (points.size() < 2 || m_pen.Null)
         return;
-    if (m_pen.Width > 1) {
-        PaintPen(Coverage::WidePath(points, m_pen.Width, false), m_pen.Color);
-        return;
-    }
-    std::vector<QPoint> pixels;
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const std::vector<QPoint> seg = Coverage::ThinLine(points[i], points[i + 1]);
-        pixels.insert(pixels.end(), seg.begin(), seg.end());
-    }
-    PaintPen(Coverage::FromPixels(pixels), m_pen.Color);
+    if (m_pen.Width <= 1)
+        PaintPen(Coverage::FromPixels(ThinPath(points, false)), m_pen.Color);
+    else
+        PaintPen(Clip().WidePath(points, m_pen.Width, false), m_pen.Color);
 }
 
 void DeviceContext::Polygon(std::span<const QPoint> points)
 {
     if (points.size() < 2)
         return;
+    const Coverage cover = Clip();
     std::vector<QPointF> real(points.begin(), points.end());
-    SpanSet inside = Coverage::PolygonFill(real);
+    SpanSet inside = cover.PolygonFill(real);
     std::vector<QPoint> thin;
     SpanSet wide;
     if (!m_pen.Null) {
         if (m_pen.Width <= 1) {
-            for (size_t i = 0; i < points.size(); ++i) {
-                const std::vector<QPoint> seg = Coverage::ThinLine(points[i], points[(i + 1) % points.size()]);
-                thin.insert(thin.end(), seg.begin(), seg.end());
-            }
+            thin = ThinPath(points, true);
             inside.Subtract(Coverage::FromPixels(thin));
         } else {
-            wide = Coverage::WidePath(points, m_pen.Width, true);
+            wide = cover.WidePath(points, m_pen.Width, true);
             inside.Subtract(wide);
         }
     }
@@ -196,28 +205,28 @@ void DeviceContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)
     Normalise(nLeft, nTop, nRight, nBottom);
     if (nRight - nLeft < 1 || nBottom - nTop < 1)
         return;
-    SpanSet inside;
+    const QRect clip = m_image.rect();
+    auto box = [&](int l, int t, int r, int b) {
+        SpanSet set;
+        for (int y = std::max(t, clip.top()); y < std::min(b, clip.bottom() + 1); ++y)
+            set.Add(y, std::max(l, clip.left()), std::min(r, clip.right() + 1));
+        return set;
+    };
     if (m_pen.Null) {
         // Without a pen the fill is one pixel narrower and lower.
-        for (int y = nTop; y < nBottom - 1; ++y)
-            inside.Add(y, nLeft, nRight - 1);
-        PaintBrush(inside, m_brush, m_nRop);
+        PaintBrush(box(nLeft, nTop, nRight - 1, nBottom - 1), m_brush, m_nRop);
         return;
     }
-    for (int y = nTop + 1; y < nBottom - 1; ++y)
-        inside.Add(y, nLeft + 1, nRight - 1);
+    SpanSet inside = box(nLeft + 1, nTop + 1, nRight - 1, nBottom - 1);
     const QPoint corners[4] = {{nLeft, nTop}, {nRight - 1, nTop}, {nRight - 1, nBottom - 1}, {nLeft, nBottom - 1}};
     std::vector<QPoint> thin;
     SpanSet wide;
     if (m_pen.Width <= 1) {
-        for (int i = 0; i < 4; ++i) {
-            const std::vector<QPoint> seg = Coverage::ThinLine(corners[i], corners[(i + 1) % 4]);
-            thin.insert(thin.end(), seg.begin(), seg.end());
-        }
-        if (thin.empty())
+        thin = ThinPath(corners, true);
+        if (nRight - nLeft == 1 && nBottom - nTop == 1)
             thin.push_back(corners[0]);
     } else {
-        wide = Coverage::WidePath(corners, m_pen.Width, true);
+        wide = Clip().WidePath(corners, m_pen.Width, true);
         inside.Subtract(wide);
     }
     PaintBrush(inside, m_brush, m_nRop);
@@ -227,16 +236,24 @@ void DeviceContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)
 void DeviceContext::Ellipse(int nLeft, int nTop, int nRight, int nBottom)
 {
     Normalise(nLeft, nTop, nRight, nBottom);
-    PaintEllipse(Coverage::EllipseOutline(nLeft, nTop, nRight, nBottom),
-                 Coverage::EllipseInside(nLeft, nTop, nRight, nBottom));
+    const Coverage cover = Clip();
+    PaintEllipse(cover.EllipseOutline(nLeft, nTop, nRight, nBottom),
+                 cover.EllipseInside(nLeft, nTop, nRight, nBottom));
 }
 
 void DeviceContext::Arc(int nLeft, int nTop, int nRight, int nBottom, int nXStart, int nYStart, int nXEnd, int nYEnd)
 {
     Normalise(nLeft, nTop, nRight, nBottom);
+    const Coverage cover = Clip();
     const QPointF centre((nLeft + nRight - 1) / 2.0, (nTop + nBottom - 1) / 2.0);
-    PaintArc(Coverage::ArcOfOutline(Coverage::EllipseOutline(nLeft, nTop, nRight, nBottom), centre,
-                                    QPointF(nXStart, nYStart), QPointF(nXEnd, nYEnd)));
+    const QPointF end(nXEnd, nYEnd);
+    // Where the end ray meets the ellipse through the outermost pixels' centres.
+    const double a = (nRight - nLeft - 1) / 2.0, b = (nBottom - nTop - 1) / 2.0;
+    const QPointF d = end - centre;
+    const double q = (a > 0 && b > 0) ? std::hypot(d.x() / a, d.y() / b) : 0;
+    const QPointF onCurve = q > 0 ? centre + d / q : centre;
+    PaintArc(cover.ArcOfOutline(cover.EllipseOutline(nLeft, nTop, nRight, nBottom), centre,
+                                QPointF(nXStart, nYStart), end, onCurve));
 }
 
 void DeviceContext::PaintEllipse(const std::vector<QPoint>& outline, SpanSet inside)
@@ -246,7 +263,7 @@ void DeviceContext::PaintEllipse(const std::vector<QPoint>& outline, SpanSet ins
         inside.Add(Coverage::FromPixels(outline));
     else if (m_pen.Width > 1) {
         // A wide pen runs along the outline as along a closed polyline.
-        wide = Coverage::WidePath(outline, m_pen.Width, true);
+        wide = Clip().WideOutline(outline, m_pen.Width, true);
         inside.Subtract(wide);
     }
     PaintBrush(inside, m_brush, m_nRop);
@@ -259,7 +276,7 @@ void DeviceContext::PaintArc(const std::vector<QPoint>& arc)
         return;
     SpanSet wide;
     if (m_pen.Width > 1)
-        wide = Coverage::WidePath(arc, m_pen.Width, false);
+        wide = Clip().WideOutline(arc, m_pen.Width, false);
     PaintOutline(arc, wide);
 }
 
@@ -295,32 +312,31 @@ void DeviceContext::EllipseInBox(const std::array<QPoint, 4>& aCorners)
     }
     QPointF centre, u, v;
     BoxAxes(aCorners, centre, u, v);
-    PaintEllipse(Coverage::TurnedEllipseOutline(centre, u, v), Coverage::TurnedEllipseInside(centre, u, v));
+    const Coverage cover = Clip();
+    PaintEllipse(cover.TurnedEllipseOutline(centre, u, v), cover.TurnedEllipseInside(centre, u, v));
 }
 
 void DeviceContext::ArcInBox(const std::array<QPoint, 4>& aCorners, QPoint ptStart, QPoint ptEnd)
 {
     RECT upright;
     if (UprightBox(aCorners, upright)) {
-        if (upright.left == aCorners[0].x() && upright.top == aCorners[0].y() && upright.right == aCorners[2].x()
-            && upright.bottom == aCorners[2].y()) {
-            Arc(upright.left, upright.top, upright.right, upright.bottom, ptStart.x(), ptStart.y(), ptEnd.x(),
-                ptEnd.y());
-            return;
-        }
-        // A turned circle: the rays are taken from the box's own centre, which
-        // is where the upright circle's centre lies too.
-        Normalise(upright.left, upright.top, upright.right, upright.bottom);
-        const QPointF centre((upright.left + upright.right - 1) / 2.0, (upright.top + upright.bottom - 1) / 2.0);
-        PaintArc(Coverage::ArcOfOutline(
-            Coverage::EllipseOutline(upright.left, upright.top, upright.right, upright.bottom), centre,
-            QPointF(ptStart), QPointF(ptEnd)));
+        // Upright, or a turned circle drawn upright: its rays are taken from
+        // the box's own centre, where the upright circle's centre lies too.
+        Arc(upright.left, upright.top, upright.right, upright.bottom, ptStart.x(), ptStart.y(), ptEnd.x(),
+            ptEnd.y());
         return;
     }
     QPointF centre, u, v;
     BoxAxes(aCorners, centre, u, v);
-    PaintArc(Coverage::ArcOfOutline(Coverage::TurnedEllipseOutline(centre, u, v), centre, QPointF(ptStart),
-                                    QPointF(ptEnd)));
+    const Coverage cover = Clip();
+    const QPointF d = QPointF(ptEnd) - centre;
+    const double det = u.x() * v.y() - u.y() * v.x();
+    const double q = std::abs(det) > 1e-9
+        ? std::hypot((d.x() * v.y() - d.y() * v.x()) / det, (u.x() * d.y() - u.y() * d.x()) / det)
+        : 0;
+    const QPointF onCurve = q > 0 ? centre + d / q : centre;
+    PaintArc(cover.ArcOfOutline(cover.TurnedEllipseOutline(centre, u, v), centre, QPointF(ptStart), QPointF(ptEnd),
+                                onCurve));
 }
 
 bool DeviceContext::UprightBox(const std::array<QPoint, 4>& c, RECT& box)

@@ -23,6 +23,7 @@
 // The device context does not own the picture; it must outlive the context,
 // and its size must not change while the context is in use.
 
+#include "platform/gdi/Coverage.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/SpanSet.h"
 
@@ -133,6 +134,10 @@ private:
     // pixels, wide ones as the region along the path.
     void PaintOutline(const std::vector<QPoint>& thinPixels, const SpanSet& wideRegion);
     void PaintEllipse(const std::vector<QPoint>& outline, SpanSet inside);
+    // Coverage within the picture and a margin for the selected pen.
+    Coverage Clip() const;
+    // A thin pen's pixels along a path, each segment leaving out its end.
+    std::vector<QPoint> ThinPath(std::span<const QPoint> points, bool bClosed) const;
     void PaintArc(const std::vector<QPoint>& arc);
     // An upright box (or a turned square, whose circle is upright anyway):
     // the corners Ellipse would take.

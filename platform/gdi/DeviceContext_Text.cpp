@@ -9,11 +9,11 @@
 
 namespace {
 
-// The system's button colours.
+// The system's classic button colours.
 constexpr COLORREF kHighlight = RGB(255, 255, 255);
-constexpr COLORREF kLight = RGB(227, 227, 227);
-constexpr COLORREF kShadow = RGB(160, 160, 160);
-constexpr COLORREF kDarkShadow = RGB(105, 105, 105);
+constexpr COLORREF kLight = RGB(192, 192, 192);
+constexpr COLORREF kShadow = RGB(128, 128, 128);
+constexpr COLORREF kDarkShadow = RGB(0, 0, 0);
 
 } // namespace
 

@@ -3,6 +3,9 @@
 #include "platform/gdi/DeviceContext.h"
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <vector>
 
@@ -10,24 +13,95 @@ namespace {
 
 constexpr QRgb kRgbMask = 0x00ffffffu;
 
-struct Seed {
-    int X;
+// The scanline seed fill: each stack entry is a run of row Y - Dy that has
+// just been filled, whose neighbours in row Y are still to be looked at.
+// Filling a run in row Y pushes its run of row Y + Dy, and only the parts
+// that stick out beyond the parent run look back at row Y - Dy, so every
+// row is read about once. Pixels match when (p & mask) == target; fillRun
+// must leave them not matching.
+struct Segment {
     int Y;
+    int X0;
+    int X1;
+    int Dy;
 };
 
-// Pushes one seed for every run of `target` in row y between x0 and x1.
-void PushRuns(const QRgb* row, int y, int x0, int x1, QRgb target, std::vector<Seed>& stack)
+template <typename T, typename RowOf, typename FillRun>
+void ScanlineFill(int w, int h, int nX, int nY, T mask, T target, RowOf rowOf, FillRun fillRun)
 {
-    int x = x0;
-    while (x <= x1) {
-        while (x <= x1 && (row[x] & kRgbMask) != target)
+    auto matches = [&](const T* row, int x) { return (row[x] & mask) == target; };
+    // Whether all four pixels from x match, or none of them does; scanning
+    // four at a time keeps long runs and long walls cheap.
+    auto all4 = [&](const T* row, int x) {
+        return (((row[x] & mask) ^ target) | ((row[x + 1] & mask) ^ target) | ((row[x + 2] & mask) ^ target)
+                | ((row[x + 3] & mask) ^ target))
+            == 0;
+    };
+    auto none4 = [&](const T* row, int x) {
+        return ((row[x] & mask) != target) & ((row[x + 1] & mask) != target) & ((row[x + 2] & mask) != target)
+            & ((row[x + 3] & mask) != target);
+    };
+    std::vector<Segment> stack;
+    auto push = [&](int y, int x0, int x1, int dy) {
+        if (y + dy >= 0 && y + dy < h)
+            stack.push_back({y + dy, x0, x1, dy});
+    };
+    push(nY, nX, nX, 1);
+    push(nY + 1, nX, nX, -1);
+    while (!stack.empty()) {
+        const Segment s = stack.back();
+        stack.pop_back();
+        T* row = rowOf(s.Y);
+        int x = s.X0;
+        int start = x;
+        bool bRun = matches(row, x);
+        if (bRun) {
+            // A run through the parent's first pixel may reach further left,
+            // round a corner back towards the parent's row.
+            while (start >= 4 && all4(row, start - 4))
+                start -= 4;
+            while (start > 0 && matches(row, start - 1))
+                --start;
+            if (start < s.X0)
+                push(s.Y, start, s.X0 - 1, -s.Dy);
+        }
+        do {
+            if (bRun) {
+                int right = x + 1;
+                while (right + 4 <= w && all4(row, right))
+                    right += 4;
+                while (right < w && matches(row, right))
+                    ++right;
+                fillRun(row, s.Y, start, right);
+                push(s.Y, start, right - 1, s.Dy);
+                if (right - 1 > s.X1)
+                    push(s.Y, s.X1 + 1, right - 1, -s.Dy);
+                x = right;
+            }
             ++x;
-        if (x > x1)
-            break;
-        stack.push_back({x, y});
-        while (x <= x1 && (row[x] & kRgbMask) == target)
-            ++x;
+            while (x + 3 <= s.X1 && none4(row, x))
+                x += 4;
+            while (x <= s.X1 && !matches(row, x))
+                ++x;
+            start = x;
+            bRun = x <= s.X1;
+        } while (x <= s.X1);
     }
+}
+
+// Reverses a run of pixels in place, four from each end at a time.
+void ReverseRun(QRgb* p, int n)
+{
+    int i = 0, j = n - 4;
+#ifdef __SSE2__
+    for (; i + 4 <= j; i += 4, j -= 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_shuffle_epi32(b, _MM_SHUFFLE(0, 1, 2, 3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + j), _mm_shuffle_epi32(a, _MM_SHUFFLE(0, 1, 2, 3)));
+    }
+#endif
+    std::reverse(p + i, p + std::max(i, j + 4));
 }
 
 // Source columns (or rows) for each destination column of a stretched
@@ -62,54 +136,33 @@ bool DeviceContext::ExtFloodFill(int nX, int nY, COLORREF color, int nKind)
         return false;
     if (m_brush.Style == Brush::Null)
         return true;
-    const bool bDirect = m_brush.Style == Brush::Solid;
-    const QRgb fill = ToQRgb(m_brush.Color);
-    if (bDirect && (fill & kRgbMask) == target)
-        return true;
-    // A patterned fill cannot mark what it has done by the colour alone, so
-    // its runs are collected first and painted afterwards.
-    SpanSet done;
-    std::vector<bool> visited;
-    if (!bDirect)
-        visited.assign(static_cast<size_t>(Width()) * Height(), false);
-    auto isTarget = [&](const QRgb* row, int x, int y) {
-        return (row[x] & kRgbMask) == target && (bDirect || !visited[static_cast<size_t>(y) * Width() + x]);
-    };
-    std::vector<Seed> stack{{nX, nY}};
     const int w = Width(), h = Height();
-    while (!stack.empty()) {
-        const Seed s = stack.back();
-        stack.pop_back();
-        QRgb* row = Row(s.Y);
-        if (!isTarget(row, s.X, s.Y))
-            continue;
-        int x0 = s.X, x1 = s.X;
-        while (x0 > 0 && isTarget(row, x0 - 1, s.Y))
-            --x0;
-        while (x1 < w - 1 && isTarget(row, x1 + 1, s.Y))
-            ++x1;
-        if (bDirect) {
-            std::fill(row + x0, row + x1 + 1, fill);
-        } else {
-            done.Add(s.Y, x0, x1 + 1);
-            std::fill(visited.begin() + static_cast<long>(s.Y) * w + x0,
-                      visited.begin() + static_cast<long>(s.Y) * w + x1 + 1, true);
-        }
-        for (int ny : {s.Y - 1, s.Y + 1}) {
-            if (ny < 0 || ny >= h)
-                continue;
-            const QRgb* next = Row(ny);
-            if (bDirect) {
-                PushRuns(next, ny, x0, x1, target, stack);
-                continue;
-            }
-            for (int x = x0; x <= x1; ++x)
-                if (isTarget(next, x, ny) && (x == x0 || !isTarget(next, x - 1, ny)))
-                    stack.push_back({x, ny});
-        }
+    if (m_brush.Style == Brush::Solid) {
+        const QRgb fill = ToQRgb(m_brush.Color);
+        if ((fill & kRgbMask) == target)
+            return true;
+        ScanlineFill<QRgb>(
+            w, h, nX, nY, kRgbMask, target, [this](int y) { return Row(y); },
+            [fill](QRgb* row, int, int x0, int x1) { std::fill(row + x0, row + x1, fill); });
+        return true;
     }
-    if (!bDirect)
-        PaintBrush(done, m_brush, R2_COPYPEN);
+    // A pattern may paint the very colour being filled, so the area is found
+    // on a mask first and painted afterwards.
+    std::vector<uint8_t> mask(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const QRgb* row = Row(y);
+        uint8_t* m = mask.data() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x)
+            m[x] = (row[x] & kRgbMask) == target ? 1 : 0;
+    }
+    SpanSet area;
+    ScanlineFill<uint8_t>(
+        w, h, nX, nY, 0xff, 1, [&](int y) { return mask.data() + static_cast<size_t>(y) * w; },
+        [&](uint8_t* row, int y, int x0, int x1) {
+            std::fill(row + x0, row + x1, uint8_t{2});
+            area.Add(y, x0, x1);
+        });
+    PaintBrush(area, m_brush, R2_COPYPEN);
     return true;
 }
 
@@ -186,17 +239,26 @@ bool DeviceContext::StretchBlt(int nXDest, int nYDest, int nWidthDest, int nHeig
     for (size_t r = 0; r < destRows.size(); ++r) {
         const QRgb* in = reinterpret_cast<const QRgb*>(from->constScanLine(srcRows[r] - rowBase));
         QRgb* out = Row(destRows[r]);
+        if (bRowwise && bMirror && destCols.front() == cMin && destCols.back() == cMax) {
+            // A cell mirrored onto itself: each row reversed where it is.
+            ReverseRun(out + cMin, cMax - cMin + 1);
+            continue;
+        }
+        // Source column c is at in[c - inBase].
+        int inBase = 0;
         if (bRowwise) {
             std::memcpy(rowCopy.data(), in + cMin, rowCopy.size() * sizeof(QRgb));
-            in = rowCopy.data() - cMin;
+            in = rowCopy.data();
+            inBase = cMin;
         }
         if (bPlain)
-            std::memmove(out + destCols.front(), in + srcCols.front(), destCols.size() * sizeof(QRgb));
+            std::memmove(out + destCols.front(), in + (srcCols.front() - inBase), destCols.size() * sizeof(QRgb));
         else if (bMirror)
-            std::reverse_copy(in + srcCols.back(), in + srcCols.front() + 1, out + destCols.front());
+            std::reverse_copy(in + (srcCols.back() - inBase), in + (srcCols.front() - inBase) + 1,
+                              out + destCols.front());
         else
             for (size_t c = 0; c < destCols.size(); ++c)
-                out[destCols[c]] = in[srcCols[c]];
+                out[destCols[c]] = in[srcCols[c] - inBase];
     }
     return true;
 }

@@ -91,6 +91,10 @@ private slots:
     void textAlignCentreTop();
     void ellipseInBoxUpright();
     void ellipseInBoxTurned();
+    void clippedFiguresMatch_data();
+    void clippedFiguresMatch();
+    void hugeFiguresFinish();
+    void drawEdge();
 };
 
 void tst_DeviceContext::selectReturnsPrevious()
@@ -505,6 +509,82 @@ void tst_DeviceContext::ellipseInBoxTurned()
     dc.EllipseInBox(box);
     dc.ArcInBox(box, QPoint(34, 12), QPoint(6, 14));
     QCOMPARE(CountDifferences(image, before), 0);
+}
+
+void tst_DeviceContext::clippedFiguresMatch_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("thin") << 1;
+    QTest::newRow("wide") << 3;
+}
+
+void tst_DeviceContext::clippedFiguresMatch()
+{
+    // Figures reaching far beyond a small picture give there the pixels the
+    // same figures give on a picture large enough to hold them (shifted by a
+    // whole number of hatch tiles).
+    QFETCH(int, width);
+    const QPoint shift(600, 400);
+    auto draw = [&](DeviceContext& dc, QPoint o) {
+        dc.SelectPen(CreatePen(width, RGB(200, 0, 0)));
+        dc.SelectBrush(CreateHatchBrush(HS_DIAGCROSS, RGB(0, 0, 200)));
+        dc.Ellipse(-500 + o.x(), -300 + o.y(), 700 + o.x(), 500 + o.y());
+        dc.Arc(-350 + o.x(), -330 + o.y(), 250 + o.x(), 270 + o.y(), 400 + o.x(), -50 + o.y(), -200 + o.x(), 0 + o.y());
+        dc.MoveToEx(-590 + o.x(), -100 + o.y());
+        dc.LineTo(790 + o.x(), 150 + o.y());
+        const QPoint poly[4] = {{-580 + o.x(), -390 + o.y()}, {170 + o.x(), 580 + o.y()}, {50 + o.x(), 50 + o.y()},
+                                {780 + o.x(), -10 + o.y()}};
+        dc.Polygon(poly);
+        dc.EllipseInBox({QPoint(-400 + o.x(), 100 + o.y()), QPoint(300 + o.x(), -500 + o.y()),
+                         QPoint(700 + o.x(), 0 + o.y()), QPoint(0 + o.x(), 600 + o.y())});
+    };
+    QImage small = Blank(200, 200), large = Blank(1400, 1000);
+    DeviceContext ds(small), dl(large);
+    draw(ds, QPoint(0, 0));
+    draw(dl, shift);
+    QCOMPARE(CountDifferences(small, large.copy(shift.x(), shift.y(), 200, 200)), 0);
+}
+
+void tst_DeviceContext::hugeFiguresFinish()
+{
+    // At the model's coordinate bound a figure costs what its visible part
+    // costs; these return at once and paint through the picture.
+    QImage image = Blank(100, 100);
+    DeviceContext dc(image);
+    const int big = 1 << 30;
+    dc.SelectPen(CreatePen(3, kBlack));
+    dc.SelectBrush(CreateHatchBrush(HS_CROSS, RGB(0, 0, 255)));
+    dc.Ellipse(-big, -big, 50, big);
+    dc.Arc(-big, -big, 60, big, 60, 0, 60, 0);
+    dc.MoveToEx(-big, -big);
+    dc.LineTo(big, big - 7);
+    const QPoint poly[3] = {{-big, 10}, {big, 20}, {0, big}};
+    dc.Polygon(poly);
+    dc.Rectangle(-big, -big, big, 30);
+    dc.EllipseInBox({QPoint(-big, 0), QPoint(0, -big), QPoint(big, 0), QPoint(0, big + 10)});
+    QVERIFY(CountDifferences(image, Blank(100, 100)) > 1000);
+}
+
+void tst_DeviceContext::drawEdge()
+{
+    QImage image = Blank(6, 6, RGB(1, 2, 3));
+    DeviceContext dc(image);
+    QVERIFY(dc.DrawEdge({0, 0, 6, 6}, EDGE_SUNKEN, BF_RECT | BF_SOFT));
+    // Two rings inside the rectangle, top-left sides dark and bottom-right
+    // light for a sunken edge; the middle is left alone.
+    QCOMPARE(dc.GetPixel(0, 3), dc.GetPixel(3, 0));
+    QCOMPARE(dc.GetPixel(5, 3), dc.GetPixel(3, 5));
+    QCOMPARE(dc.GetPixel(1, 3), dc.GetPixel(3, 1));
+    QVERIFY(dc.GetPixel(0, 3) != dc.GetPixel(5, 3));
+    QVERIFY(dc.GetPixel(0, 3) != dc.GetPixel(1, 3));
+    QCOMPARE(dc.GetPixel(5, 3), RGB(255, 255, 255));
+    QCOMPARE(dc.GetPixel(2, 2), RGB(1, 2, 3));
+    QCOMPARE(dc.GetPixel(3, 3), RGB(1, 2, 3));
+    // Raised: light top-left, dark bottom-right.
+    QVERIFY(dc.DrawEdge({0, 0, 6, 6}, EDGE_RAISED, BF_RECT));
+    QCOMPARE(dc.GetPixel(1, 3), RGB(255, 255, 255));
+    QCOMPARE(dc.GetPixel(5, 3), RGB(0, 0, 0));
+    QVERIFY(!dc.DrawEdge({0, 0, 6, 6}, BDR_RAISEDOUTER | BDR_SUNKENOUTER, BF_RECT));
 }
 
 QTEST_MAIN(tst_DeviceContext)
