@@ -6,20 +6,24 @@
 //
 // Coverage rules:
 // - A one-pixel line leaves out its last pixel; a polyline is its segments.
+//   Halfway between two pixels the one with the smaller coordinate is taken.
 // - Rectangle and Ellipse take a bounding box whose right and bottom edges
 //   are excluded; swapped corners are put in order.
 // - Pens wider than one pixel are centred on the path with round caps and
 //   joins.
 // - Polygons are closed and filled alternate (even-odd).
 // - Arc runs counter-clockwise (as seen on the screen) from the ray through
-//   its start point to the ray through its end point; equal rays draw the
-//   whole ellipse.
+//   its start point to the ray through its end point, and like a line leaves
+//   out the pixel where it ends; equal rays draw the whole ellipse.
 // - Hatches are 8-by-8 patterns anchored at the picture's origin; with an
 //   opaque background their gaps take the background colour, with a
 //   transparent one they are left alone.
 // - The raster mode (SetROP2) combines every pixel that a pen or brush
-//   paints with the picture; text, FillRect, DrawEdge, SetPixel and block
-//   transfers ignore it.
+//   paints with the picture, each pixel once per call; text, FillRect,
+//   DrawEdge, SetPixel, flood fill and block transfers ignore it.
+// - The background mode starts transparent, as the picture boxes' own.
+// Only what falls on the picture is computed, so a figure reaching far
+// beyond it costs no more than its visible part.
 // The device context does not own the picture; it must outlive the context,
 // and its size must not change while the context is in use.
 
@@ -27,8 +31,8 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/SpanSet.h"
 
-#include <QImage>
 #include <QFont>
+#include <QImage>
 #include <QPoint>
 #include <QPointF>
 #include <QSize>
@@ -85,7 +89,9 @@ public:
     // the linear map that takes the square to the box), and an arc on it
     // counter-clockwise from the direction of ptStart to that of ptEnd
     // (directions from the box's centre). For an upright box these are
-    // exactly Ellipse and Arc over corners 0 and 2.
+    // exactly Ellipse and Arc over corners 0 and 2; a turned square's circle
+    // is the upright circle about the same centre, so turning a circle by
+    // any angle leaves its pixels where they were.
     void EllipseInBox(const std::array<QPoint, 4>& aCorners);
     void ArcInBox(const std::array<QPoint, 4>& aCorners, QPoint ptStart, QPoint ptEnd);
 

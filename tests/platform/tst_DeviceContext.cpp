@@ -431,6 +431,8 @@ void tst_DeviceContext::textAlignCentreTop()
                 top = std::min(top, y);
             }
     QVERIFY(right > left);
+    // No antialiasing: every pixel is the text colour or the background.
+    QVERIFY(art.join("").count('o') == 0);
     // The ink is centred on x 40 (within the side bearings) and starts just
     // below y 10, inside the text's box whose top is there.
     QVERIFY2(std::abs((left + right) / 2 - 40) <= 2, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
