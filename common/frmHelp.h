@@ -1,7 +1,7 @@
 #pragma once
 // The help window: the program's user guide in one scrollable, wrapping
 // text box (txtHelp), in a fixed dialog window with a close box and no
-// other button. Created afresh for each showing, so the text starts at its
+// other button; only the close box closes it (Esc does not). Created afresh for each showing, so the text starts at its
 // beginning and nothing typed into it is kept.
 
 #include "common/ProgramInfo.h"
@@ -23,6 +23,9 @@ public:
 
     // The program's help text, from its resource.
     static QString HelpText(const ProgramInfo& info);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Shows the help window modally over the main window and returns when the

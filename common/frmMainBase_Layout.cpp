@@ -209,13 +209,11 @@ void frmMainBase::Form_Resize()
     } else {
         SetTop(scrHorizontal, innerHeight - horzHeight);
         SetWidth(scrHorizontal, innerWidth - vertWidth);
-        scrHorizontal->setMaximum(
-            ScrollMaximum(RoundHalfEven(vertWidth) + (1LL * needW - availW + kExtraScroll)));
+        scrHorizontal->setMaximum(ScrollMaximum(RoundHalfEven(vertWidth + (1LL * needW - availW + kExtraScroll))));
         scrHorizontal->show();
         SetHeight(scrVertical, innerHeight - horzHeight);
         SetLeft(scrVertical, innerWidth - vertWidth);
-        scrVertical->setMaximum(
-            ScrollMaximum(RoundHalfEven(horzHeight) + (1LL * needH - availH + kExtraScroll)));
+        scrVertical->setMaximum(ScrollMaximum(RoundHalfEven(horzHeight + (1LL * needH - availH + kExtraScroll))));
         scrVertical->show();
         SetTop(picFix, innerHeight - horzHeight);
         SetLeft(picFix, innerWidth - vertWidth);

@@ -35,6 +35,8 @@ frmSplash::frmSplash(const ProgramInfo& info, QWidget* parent)
     lblVersion = new QLabel("v", this);
     lblVersion->setObjectName("lblVersion");
     lblVersion->setGeometry(TwipsToPixelsX(5670), TwipsToPixelsY(90), TwipsToPixelsX(2520), TwipsToPixelsY(255));
+    // A label's text starts at its top-left corner, not centred.
+    lblVersion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = lblVersion->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     lblVersion->setPalette(palette);

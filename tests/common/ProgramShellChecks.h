@@ -70,6 +70,9 @@ inline void CheckHelpWindow(frmMainBase& w, const HelpExpectation& e)
         QCOMPARE(lines.first(), e.Headings.first());
         for (const QString& sLimit : e.Limits)
             QVERIFY2(help.txtHelp->toPlainText().contains(sLimit), qPrintable(sLimit));
+        // Only the close box closes the window.
+        QTest::keyClick(help.txtHelp, Qt::Key_Escape);
+        QVERIFY(help.isVisible());
         // What is typed into the text is not kept for the next showing.
         help.txtHelp->selectAll();
         QTest::keyClicks(help.txtHelp, "x");

@@ -317,6 +317,9 @@ private slots:
                                 << QList<bool>{} << 0;
         QTest::newRow("yes, save dialog cancelled")
             << QList<int>{6} << QList<std::optional<QString>>{std::nullopt} << QList<bool>{true} << 0;
+        QTest::newRow("yes, saved, then the open dialog")
+            << QList<int>{6} << QList<std::optional<QString>>{Path("saved.bmp"), QString("/p/a.bmp")}
+            << QList<bool>{true, false} << 1;
         QTest::newRow("no") << QList<int>{7} << QList<std::optional<QString>>{QString("/p/a.bmp")}
                             << QList<bool>{false} << 1;
     }

@@ -83,6 +83,11 @@ private slots:
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(splash.lblVersion->geometry(), QRect(TwipsToPixelsX(5670), TwipsToPixelsY(90),
                                                       TwipsToPixelsX(2520), TwipsToPixelsY(255)));
+        QCOMPARE(splash.lblVersion->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(splash.lblVersion->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+        QCOMPARE(splash.lblVersion->font().pointSizeF(), 6.75);
+        QCOMPARE(splash.lblVersion->font().weight(), QFont::Normal);
+        QVERIFY(!splash.lblVersion->autoFillBackground());
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(splash.geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(splash.geometry().center().y() - screen.center().y()) <= 1);
@@ -112,11 +117,12 @@ private slots:
         QFETCH(bool, closes);
         frmSplash splash(ShellTestInfo(ProgramKind::Mosaic));
         splash.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QVERIFY(QTest::qWaitForWindowActive(&splash));
         const bool byTimer = key == 0 && clicked.isEmpty();
         splash.timPulse->start(byTimer ? 20 : 60000);
+        // Keys go through the window, to whichever control has the focus.
         if (key)
-            QTest::keyClick(&splash, Qt::Key(key));
+            QTest::keyClick(splash.windowHandle(), Qt::Key(key));
         else if (!clicked.isEmpty())
             QTest::mouseClick(splash.findChild<QWidget*>(clicked), Qt::LeftButton, {}, QPoint(5, 5));
         else
