@@ -9,6 +9,25 @@
 
 #include <cmath>
 
+namespace {
+// Qt rounds a value lying exactly halfway between two results away from
+// zero; measures, like every other conversion here, take the even one.
+// Only a product value × 10^decimals that is exact and ends in .5 is such a
+// tie; every other value Qt already rounds to the nearest.
+double TiesToEven(double dValue, int nDecimals)
+{
+    const double scale = std::pow(10.0, nDecimals);
+    const double scaled = dValue * scale;
+    if (!std::isfinite(scaled) || std::fma(dValue, scale, -scaled) != 0)
+        return dValue;
+    const double below = std::floor(scaled);
+    if (scaled - below != 0.5)
+        return dValue;
+    const double even = std::fmod(below, 2) == 0 ? below : below + 1;
+    return even / scale;
+}
+}
+
 QString FormatMeasure(const frmMain& form, bool bValid, double dValue)
 {
     int decimals = form.G.DecimalPlaces;
@@ -18,7 +37,10 @@ QString FormatMeasure(const frmMain& form, bool bValid, double dValue)
         return QStringLiteral("---");
     QLocale greek(QLocale::Greek, QLocale::Greece);
     greek.setNumberOptions(QLocale::DefaultNumberOptions);
-    return greek.toString(dValue, 'f', decimals);
+    // The sign is written apart, so every negative value keeps its minus
+    // sign, also one that rounds to zero.
+    const QString sDigits = greek.toString(TiesToEven(std::fabs(dValue), decimals), 'f', decimals);
+    return dValue < 0 ? greek.negativeSign() + sDigits : sDigits;
 }
 
 void ShowDistance(frmMain& form, bool bShow)

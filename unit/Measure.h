@@ -7,7 +7,8 @@
 class frmMain;
 
 // "---" when bValid is false; otherwise dValue with DecimalPlaces decimals
-// (0 to 5; more counts as 5), thousands grouped, in the Greek number format
+// (0 to 5; any other value counts as 5), a value halfway between two results
+// going to the even one, thousands grouped, in the Greek number format
 // (grouping ".", decimal comma), a leading minus when negative.
 QString FormatMeasure(const frmMain& form, bool bValid, double dValue);
 

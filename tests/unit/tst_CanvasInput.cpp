@@ -284,6 +284,20 @@ void tst_CanvasInput::formatMeasure_data()
     QTest::newRow("negative") << true << -1234.5678 << 3 << "-1.234,568";
     QTest::newRow("below one") << true << 0.25 << 4 << "0,2500";
     QTest::newRow("more than five") << true << 1.0 << 9 << "1,00000";
+    QTest::newRow("negative places") << true << 1.0 << -1 << "1,00000";
+    // Halves go to the even neighbour; values just off a half do not.
+    QTest::newRow("half to even down") << true << 2.5 << 0 << "2";
+    QTest::newRow("half to even up") << true << 3.5 << 0 << "4";
+    QTest::newRow("negative half") << true << -2.5 << 0 << "-2";
+    QTest::newRow("negative to zero") << true << -0.4 << 0 << "-0";
+    QTest::newRow("negative half to zero") << true << -0.5 << 0 << "-0";
+    QTest::newRow("grouped half") << true << 12344.5 << 0 << "12.344";
+    QTest::newRow("half at one decimal") << true << 1.25 << 1 << "1,2";
+    QTest::newRow("half at two decimals") << true << 0.125 << 2 << "0,12";
+    QTest::newRow("half up at two decimals") << true << 0.375 << 2 << "0,38";
+    QTest::newRow("half at five decimals") << true << 0.015625 << 5 << "0,01562";
+    QTest::newRow("just below a half") << true << 2.675 << 2 << "2,67";
+    QTest::newRow("just above a half") << true << 2.5000000001 << 0 << "3";
 }
 
 void tst_CanvasInput::formatMeasure()
