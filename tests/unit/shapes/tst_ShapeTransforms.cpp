@@ -289,6 +289,30 @@ private slots:
         QCOMPARE(turned, upright);
     }
 
+    // A turned arc of a circle is the upright circle's arc between the turned
+    // radial points.
+    void turnedArcStaysOnItsCircle_data() { turnedCircleStaysTheSameCircle_data(); }
+    void turnedArcStaysOnItsCircle()
+    {
+        QFETCH(double, angle);
+        cArc arc(settings);
+        arc.Create(120, 120, 100, 100, 180, 120, 120, 60, 1, kRed, false, QString());
+        QImage scratch = Canvas();
+        DeviceContext ds(scratch);
+        arc.Rotate(ds, 120, 120, angle, 13);
+        arc.Reset();
+        QImage turned = Canvas();
+        DeviceContext dt(turned);
+        arc.Draw(dt);
+        const Vertices v = arc.GetPoints();
+        QImage upright = Canvas();
+        DeviceContext du(upright);
+        du.SelectPen(CreatePen(1, kRed));
+        du.Arc(70, 70, 170, 170, v[4].X, v[4].Y, v[5].X, v[5].Y);
+        QVERIFY(Inked(turned) > 50);
+        QCOMPARE(turned, upright);
+    }
+
     void mirroredArcIsTheMirrorImage_data()
     {
         QTest::addColumn<int>("how");
