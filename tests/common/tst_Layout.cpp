@@ -209,6 +209,10 @@ private slots:
         QTRY_VERIFY(win->Client->width() < win->tlbTools->width());
         QCOMPARE(win->picBack->size(), before);
         QCOMPARE(win->scrHorizontal->maximum(), maxBefore);
+        // The steps that can still be taken are taken.
+        QCOMPARE(win->tlbDrawing->x(),
+                 TwipsToPixelsX(Tw(win->Client->width()) - Tw(win->tlbDrawing->width()) + 60));
+        QCOMPARE(win->picPallete->x(), TwipsToPixelsX(Tw(win->Client->width()) - 650));
         QVERIFY(Shown(win->scrHorizontal) && !Shown(win->scrVertical));
 
         win->resize(500, 400 + win->height() - win->Client->height());
