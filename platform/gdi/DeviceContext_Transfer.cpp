@@ -94,11 +94,22 @@ void ReverseRun(QRgb* p, int n)
 {
     int i = 0, j = n - 4;
 #ifdef __SSE2__
+    constexpr int kReverse = _MM_SHUFFLE(0, 1, 2, 3);
+    for (; i + 8 <= j - 4; i += 8, j -= 8) {
+        const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 4));
+        const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j));
+        const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j - 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_shuffle_epi32(b0, kReverse));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 4), _mm_shuffle_epi32(b1, kReverse));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + j), _mm_shuffle_epi32(a0, kReverse));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + j - 4), _mm_shuffle_epi32(a1, kReverse));
+    }
     for (; i + 4 <= j; i += 4, j -= 4) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_shuffle_epi32(b, _MM_SHUFFLE(0, 1, 2, 3)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + j), _mm_shuffle_epi32(a, _MM_SHUFFLE(0, 1, 2, 3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_shuffle_epi32(b, kReverse));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + j), _mm_shuffle_epi32(a, kReverse));
     }
 #endif
     std::reverse(p + i, p + std::max(i, j + 4));
@@ -111,16 +122,21 @@ std::vector<int> MapAxis(int nDest, int nDestExtent, int nSrc, int nSrcExtent, i
                          std::vector<int>& destIndex)
 {
     std::vector<int> src;
-    const int dn = std::abs(nDestExtent), sn = std::abs(nSrcExtent);
+    const long long dn = std::llabs(nDestExtent), sn = std::llabs(nSrcExtent);
     const int ds = nDestExtent < 0 ? -1 : 1, ss = nSrcExtent < 0 ? -1 : 1;
     destIndex.clear();
-    for (int i = 0; i < dn; ++i) {
-        const int d = nDest + ds * i;
-        const int s = nSrc + ss * static_cast<int>(static_cast<long long>(i) * sn / dn);
-        if (d < 0 || d >= nDestSize || s < 0 || s >= nSrcSize)
+    // Only the steps that land on the destination picture are visited.
+    long long i0 = ds > 0 ? -static_cast<long long>(nDest) : static_cast<long long>(nDest) - (nDestSize - 1);
+    long long i1 = ds > 0 ? static_cast<long long>(nDestSize) - 1 - nDest : nDest;
+    i0 = std::max(i0, 0LL);
+    i1 = std::min(i1, dn - 1);
+    for (long long i = i0; i <= i1; ++i) {
+        const long long d = nDest + ds * i;
+        const long long s = nSrc + ss * (i * sn / dn);
+        if (s < 0 || s >= nSrcSize)
             continue;
-        destIndex.push_back(d);
-        src.push_back(s);
+        destIndex.push_back(static_cast<int>(d));
+        src.push_back(static_cast<int>(s));
     }
     return src;
 }

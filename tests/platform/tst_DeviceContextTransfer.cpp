@@ -72,6 +72,7 @@ private slots:
     void stretchMirrorInPlace_data();
     void stretchMirrorInPlace();
     void stretchScales();
+    void mirrorEveryWidth();
 };
 
 void tst_DeviceContextTransfer::floodFill_data()
@@ -205,6 +206,33 @@ void tst_DeviceContextTransfer::stretchScales()
     COMPARE_ART(ToArt(target), (QStringList{"rrgg", "bbyy", "...."}));
     QVERIFY(dt.StretchBlt(0, 2, 2, 1, ds, 1, 0, -2, 2, SRCCOPY));
     COMPARE_ART(ToArt(target), (QStringList{"rrgg", "bbyy", "gr.."}));
+    // An enormous destination costs only what lands on the picture.
+    QVERIFY(dt.StretchBlt(-1000000000, 0, 2000000000, 1, ds, 0, 0, 2, 1, SRCCOPY));
+    COMPARE_ART(ToArt(target), (QStringList{"gggg", "bbyy", "gr.."}));
+}
+
+void tst_DeviceContextTransfer::mirrorEveryWidth()
+{
+    // Cells of every width up to a few vector lengths, mirrored where they are.
+    for (int w = 1; w <= 40; ++w) {
+        QImage image(50, 2, QImage::Format_RGB32);
+        for (int y = 0; y < 2; ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < 50; ++x)
+                row[x] = 0xff000000u | static_cast<QRgb>(x * 1000 + y);
+        }
+        const QImage before = image.copy();
+        DeviceContext dc(image);
+        QVERIFY(dc.StretchBlt(5, 0, w, 2, dc, 5 + w - 1, 0, -w, 2, SRCCOPY));
+        for (int y = 0; y < 2; ++y) {
+            const QRgb* got = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            const QRgb* old = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+            for (int x = 0; x < 50; ++x) {
+                const int from = (x >= 5 && x < 5 + w) ? 5 + w - 1 - (x - 5) : x;
+                QVERIFY2(got[x] == old[from], qPrintable(QStringLiteral("width %1, x %2").arg(w).arg(x)));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(tst_DeviceContextTransfer)
