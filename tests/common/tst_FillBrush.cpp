@@ -27,6 +27,20 @@ int PaintedPixels(const Brush& brush, QImage& image)
     }
     return n;
 }
+
+// Whether every painted pixel continues along (dx, dy) within the picture:
+// what tells horizontal from vertical lines and the two diagonals apart.
+bool RunsAlong(const QImage& image, int dx, int dy)
+{
+    auto painted = [&](int x, int y) { return FromQRgb(image.pixel(x, y)) == kGreen; };
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int nx = x + dx, ny = y + dy;
+            if (painted(x, y) && QRect(0, 0, 16, 16).contains(nx, ny) && !painted(nx, ny))
+                return false;
+        }
+    return true;
+}
 }
 
 class tst_FillBrush : public QObject {
@@ -43,13 +57,16 @@ void tst_FillBrush::styles_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("hatch");
-    QTest::newRow("1 solid") << 1 << int(Brush::Solid) << -1;
-    QTest::newRow("2 horizontal") << 2 << int(Brush::Hatched) << HS_HORIZONTAL;
-    QTest::newRow("3 vertical") << 3 << int(Brush::Hatched) << HS_VERTICAL;
-    QTest::newRow("4 forward diagonal") << 4 << int(Brush::Hatched) << HS_FDIAGONAL;
-    QTest::newRow("5 backward diagonal") << 5 << int(Brush::Hatched) << HS_BDIAGONAL;
-    QTest::newRow("6 cross") << 6 << int(Brush::Hatched) << HS_CROSS;
-    QTest::newRow("7 diagonal cross") << 7 << int(Brush::Hatched) << HS_DIAGCROSS;
+    QTest::addColumn<QList<QPoint>>("runs");  // directions every line runs along
+    QTest::addColumn<QList<QPoint>>("across"); // directions no line runs along
+    const QPoint h(1, 0), v(0, 1), f(1, 1), b(-1, 1);
+    QTest::newRow("1 solid") << 1 << int(Brush::Solid) << -1 << QList<QPoint>{h, v, f, b} << QList<QPoint>{};
+    QTest::newRow("2 horizontal") << 2 << int(Brush::Hatched) << HS_HORIZONTAL << QList<QPoint>{h} << QList<QPoint>{v, f, b};
+    QTest::newRow("3 vertical") << 3 << int(Brush::Hatched) << HS_VERTICAL << QList<QPoint>{v} << QList<QPoint>{h, f, b};
+    QTest::newRow("4 forward diagonal") << 4 << int(Brush::Hatched) << HS_FDIAGONAL << QList<QPoint>{f} << QList<QPoint>{h, v, b};
+    QTest::newRow("5 backward diagonal") << 5 << int(Brush::Hatched) << HS_BDIAGONAL << QList<QPoint>{b} << QList<QPoint>{h, v, f};
+    QTest::newRow("6 cross") << 6 << int(Brush::Hatched) << HS_CROSS << QList<QPoint>{} << QList<QPoint>{h, v, f, b};
+    QTest::newRow("7 diagonal cross") << 7 << int(Brush::Hatched) << HS_DIAGCROSS << QList<QPoint>{} << QList<QPoint>{h, v, f, b};
 }
 
 void tst_FillBrush::styles()
@@ -57,6 +74,8 @@ void tst_FillBrush::styles()
     QFETCH(int, style);
     QFETCH(int, kind);
     QFETCH(int, hatch);
+    QFETCH(QList<QPoint>, runs);
+    QFETCH(QList<QPoint>, across);
     const Brush brush = CreateFillBrush(style, kGreen);
     QCOMPARE(int(brush.Style), kind);
     QCOMPARE(brush.Color, kGreen);
@@ -68,6 +87,10 @@ void tst_FillBrush::styles()
         QCOMPARE(painted, 256);
     else
         QVERIFY(painted > 0 && painted < 256);
+    for (const QPoint& d : runs)
+        QVERIFY2(RunsAlong(image, d.x(), d.y()), qPrintable(QString("%1,%2").arg(d.x()).arg(d.y())));
+    for (const QPoint& d : across)
+        QVERIFY2(!RunsAlong(image, d.x(), d.y()), qPrintable(QString("%1,%2").arg(d.x()).arg(d.y())));
 }
 
 void tst_FillBrush::hollowPaintsNothing_data()

@@ -142,6 +142,21 @@ void tst_SizeDialogs::userScrollRewritesTextCodeDoesNot()
 
     dlg.sldY->setValue(700);
     QCOMPARE(dlg.txtY->text(), QString("200"));
+
+    // Dragging the handle, as the mouse does: OK follows the other box too.
+    auto drag = [](QSlider* sld, int nTo) {
+        sld->setSliderDown(true);
+        sld->setSliderPosition(nTo);
+        sld->setSliderDown(false);
+    };
+    Type(dlg.txtY, "x");
+    drag(dlg.sldX, 250);
+    QCOMPARE(dlg.txtX->text(), QString("250"));
+    QVERIFY(!dlg.cmdOk->isEnabled());
+    drag(dlg.sldY, 420);
+    QCOMPARE(dlg.txtY->text(), QString("420"));
+    QVERIFY(dlg.cmdOk->isEnabled());
+    QCOMPARE(dlg.sldX->value(), 250);
 }
 
 void tst_SizeDialogs::forms_data()
@@ -153,21 +168,25 @@ void tst_SizeDialogs::forms_data()
     QTest::addColumn<QRect>("cancel");
     QTest::addColumn<QRect>("rule");
     QTest::addColumn<QStringList>("values");  // text box, slider, min, max, small, large, start, place of box and slider
-    QTest::addColumn<QStringList>("labels");  // name, text
+    QTest::addColumn<QStringList>("labels");  // name, text, left, top, "right" when right-aligned
+    QTest::addColumn<QStringList>("tabOrder");
     QTest::newRow("frmCanvas") << "frmCanvas" << "Μέγεθος Καμβά" << QSize(4680, 2160)
         << Twips(2430, 1770, 1035, 345) << Twips(3570, 1770, 1035, 345) << Twips(30, 1650, 4605, 30)
         << QStringList{"txtX sldX 10 800 1 50 500 1110 360 1710 270 510",
                        "txtY sldY 10 800 1 50 300 1110 990 1710 930 465"}
-        << QStringList{"Label1", "Μήκος:", "Label4", "Πλάτος:"};
+        << QStringList{"Label1", "Μήκος:", "150", "420", "", "Label4", "Πλάτος:", "120", "1020", ""}
+        << QStringList{"txtX", "sldX", "txtY", "sldY", "cmdOk", "cmdCancel"};
     QTest::newRow("frmGrid") << "frmGrid" << "Μέγεθος Πλέγματος" << QSize(4755, 2145)
         << Twips(2520, 1740, 1035, 345) << Twips(3660, 1740, 1035, 345) << Twips(60, 1590, 4635, 30)
         << QStringList{"txtX sldX 10 100 1 10 20 1170 390 1770 300 510",
                        "txtY sldY 10 100 1 10 20 1170 1020 1770 960 465"}
-        << QStringList{"Label1", "Πλέγμα Χ:", "Label4", "Πλέγμα Ψ:"};
+        << QStringList{"Label1", "Πλέγμα Χ:", "210", "450", "", "Label4", "Πλέγμα Ψ:", "180", "1050", ""}
+        << QStringList{"txtX", "sldX", "txtY", "sldY", "cmdOk", "cmdCancel"};
     QTest::newRow("frmSide") << "frmSide" << "Αριθμός Πλευρών" << QSize(4680, 1620)
         << Twips(2370, 1200, 1035, 345) << Twips(3510, 1200, 1035, 345) << Twips(-30, 1050, 4605, 30)
         << QStringList{"txtN sldN 3 40 1 5 3 1080 360 1680 270 510"}
-        << QStringList{"Label1", "ν:"};
+        << QStringList{"Label1", "ν:", "120", "390", "right"}
+        << QStringList{"cmdOk", "cmdCancel", "txtN", "sldN"};
 }
 
 void tst_SizeDialogs::forms()
@@ -180,6 +199,7 @@ void tst_SizeDialogs::forms()
     QFETCH(QRect, rule);
     QFETCH(QStringList, values);
     QFETCH(QStringList, labels);
+    QFETCH(QStringList, tabOrder);
     auto main = Main(ProgramKind::Mosaic);
     std::unique_ptr<frmValueDialog> dlg;
     if (form == "frmCanvas")
@@ -226,8 +246,18 @@ void tst_SizeDialogs::forms()
         QCOMPARE(txt->geometry(), Twips(f[7].toInt(), f[8].toInt(), 450, 315));
         QCOMPARE(sld->geometry(), Twips(f[9].toInt(), f[10].toInt(), 2895, f[11].toInt()));
     }
-    for (int i = 0; i < labels.size(); i += 2)
-        QCOMPARE(dlg->findChild<QLabel*>(labels[i])->text(), labels[i + 1]);
+    for (int i = 0; i < labels.size(); i += 5) {
+        auto* label = dlg->findChild<QLabel*>(labels[i]);
+        QVERIFY(label);
+        QCOMPARE(label->text(), labels[i + 1]);
+        QCOMPARE(label->geometry(), Twips(labels[i + 2].toInt(), labels[i + 3].toInt(), 825, 285));
+        QCOMPARE(bool(label->alignment() & Qt::AlignRight), labels[i + 4] == "right");
+    }
+    QStringList tabs;
+    for (QWidget* w = dlg->nextInFocusChain(); w != dlg.get(); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            tabs << w->objectName();
+    QCOMPARE(tabs, tabOrder);
     QVERIFY(dlg->cmdOk->isEnabled());
 }
 
