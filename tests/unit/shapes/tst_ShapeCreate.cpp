@@ -106,6 +106,14 @@ private slots:
             << std::shared_ptr<cShape>(arc)
             << Vertices{{80, 80}, {120, 80}, {120, 120}, {80, 120}, {121, 93}, {79, 107}} << "cArc";
 
+        // An odd diameter: the box rounds half to even, the radial points
+        // stay exactly where they were passed, off the rounded circle.
+        auto oddArc = std::make_shared<cArc>(settings);
+        oddArc->Create(10, 10, 5, 7, 13, 10, 10, 6, 1, 0, false, QString());
+        QTest::newRow("arc of odd size")
+            << std::shared_ptr<cShape>(oddArc)
+            << Vertices{{8, 6}, {12, 6}, {12, 14}, {8, 14}, {13, 10}, {10, 6}} << "cArc";
+
         const std::vector<int32_t> xs{0, 10, 20, 30, 40, 99};
         const std::vector<int32_t> ys{5, 6, 7, 8, 9, 99};
         auto polygon = std::make_shared<cPolygon>(settings);

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -82,10 +83,32 @@ std::unique_ptr<Shape> FromRecord(const ShapeSettings& settings, QByteArray reco
 
 Q_DECLARE_METATYPE(std::shared_ptr<cShape>)
 Q_DECLARE_METATYPE(std::vector<QPoint>)
+using Reference = std::function<void(DeviceContext&)>;
+Q_DECLARE_METATYPE(Reference)
 
 namespace {
 const QByteArray kEllipse80x121 =
     "\"\xC5\"\r\n80\r\n40\r\n\"\"\r\n121\r\n40\r\n\"\"\r\n121\r\n61\r\n\"\"\r\n80\r\n61\r\n\"\"\r\n1\r\n255\r\n0\r\n0\r\n";
+// The same box for an arc, with its radial points; width 2, red.
+const QByteArray kArc80x121 =
+    "\"\xD4\xD4\"\r\n80\r\n40\r\n\"\"\r\n121\r\n40\r\n\"\"\r\n121\r\n61\r\n\"\"\r\n80\r\n61\r\n\"\"\r\n"
+    "130\r\n50\r\n\"\"\r\n100\r\n30\r\n\"\"\r\n2\r\n255\r\n";
+
+// The steps of a shape's drawing told one by one with the device context's
+// own calls: the marks, the name and the labels over what came before.
+void Marks(DeviceContext& dc, std::initializer_list<QPoint> at)
+{
+    dc.SelectPen(BlackPen());
+    dc.SelectBrush(WhiteBrush());
+    for (QPoint p : at)
+        dc.Rectangle(p.x() - 3, p.y() - 3, p.x() + 3, p.y() + 3);
+}
+void Centred(DeviceContext& dc, int x, int y, const QString& text)
+{
+    const int kept = dc.SetTextAlign(TA_CENTER | TA_TOP);
+    dc.TextOut(x, y, text);
+    dc.SetTextAlign(kept);
+}
 }
 
 class tst_ShapeDrawing : public QObject {
@@ -377,6 +400,146 @@ private slots:
             QVERIFY(!name.isEmpty());
             QVERIFY(QRect(QPoint(33, 33), dc.GetTextExtent(QStringLiteral("Σ1"))).contains(name));
         }
+    }
+
+    // Every part at its place and in its order, pixel for pixel: the shapes
+    // are laid out so that the marks cover the figure, the name covers a
+    // mark and a label covers the name, all drawn with an opaque text
+    // background.
+    void partsInPlaceAndOrder_data()
+    {
+        QTest::addColumn<std::shared_ptr<cShape>>("shape");
+        QTest::addColumn<Reference>("reference");
+        settings.NameObjects = true;
+        settings.NamePoints = true;
+        const QString a = QStringLiteral("Α"), b = QStringLiteral("Β"), c = QStringLiteral("Γ"),
+                      d = QStringLiteral("Δ");
+
+        auto point = std::make_shared<cPoint>(settings);
+        point->Create(40, 40, 1, kRed, true, QStringLiteral("σ1"));
+        QTest::newRow("point") << std::shared_ptr<cShape>(point) << Reference([=](DeviceContext& dc) {
+            dc.SelectPen(CreatePen(1, kRed));
+            dc.SelectBrush(WhiteBrush());
+            dc.Ellipse(38, 38, 42, 42);
+            Marks(dc, {{40, 40}});
+            dc.TextOut(43, 43, QStringLiteral("σ1"));
+            Centred(dc, 25, 25, a);
+        });
+
+        auto line = std::make_shared<cLine>(settings);
+        line->Create(40, 40, 58, 58, 3, kRed, true, QStringLiteral("εε1"));
+        QTest::newRow("line") << std::shared_ptr<cShape>(line) << Reference([=](DeviceContext& dc) {
+            dc.SelectPen(CreatePen(3, kRed));
+            dc.MoveToEx(40, 40);
+            dc.LineTo(58, 58);
+            Marks(dc, {{40, 40}, {58, 58}});
+            dc.TextOut(43, 43, QStringLiteral("εε1"));
+            Centred(dc, 25, 25, a);
+            Centred(dc, 43, 43, b);
+        });
+
+        auto rect = std::make_shared<cRectangle>(settings);
+        rect->Create(80, 40, 41, 21, 1, kRed, 4, kBlue, true, QStringLiteral("ΗΗΗ"));
+        QTest::newRow("rectangle") << std::shared_ptr<cShape>(rect) << Reference([=](DeviceContext& dc) {
+            dc.SelectPen(CreatePen(1, kRed));
+            dc.SelectBrush(CreateHatchBrush(HS_FDIAGONAL, kBlue));  // style 4
+            const std::vector<QPoint> v{{80, 40}, {121, 40}, {121, 61}, {80, 61}};
+            dc.Polygon(v);
+            Marks(dc, {{80, 40}, {121, 40}, {121, 61}, {80, 61}});
+            Centred(dc, 100, 50, QStringLiteral("ΗΗΗ"));
+            Centred(dc, 65, 25, a);
+            Centred(dc, 106, 25, b);
+            Centred(dc, 106, 46, c);
+            Centred(dc, 65, 46, d);
+        });
+
+        // Made backwards: the halves of -41 and -21 truncate towards zero.
+        auto back = std::make_shared<cRectangle>(settings);
+        back->Create(121, 61, -41, -21, 1, kRed, 0, 0, false, QStringLiteral("ΗΗΗ"));
+        QTest::newRow("rectangle made backwards") << std::shared_ptr<cShape>(back) << Reference([=](DeviceContext& dc) {
+            dc.SelectPen(CreatePen(1, kRed));
+            dc.SelectBrush(NullBrush());
+            const std::vector<QPoint> v{{121, 61}, {80, 61}, {80, 40}, {121, 40}};
+            dc.Polygon(v);
+            Centred(dc, 101, 51, QStringLiteral("ΗΗΗ"));
+            Centred(dc, 106, 46, a);
+            Centred(dc, 65, 46, b);
+            Centred(dc, 65, 25, c);
+            Centred(dc, 106, 25, d);
+        });
+
+        const std::vector<int32_t> xs{30, 48, 30};
+        const std::vector<int32_t> ys{30, 48, 70};
+        const std::vector<QPoint> v{{30, 30}, {48, 48}, {30, 70}};
+        auto polygon = std::make_shared<cPolygon>(settings);
+        polygon->Create(xs, ys, 2, 2, kRed, 1, kBlue, true, QStringLiteral("ππ"));
+        QTest::newRow("polygon") << std::shared_ptr<cShape>(polygon) << Reference([=](DeviceContext& dc) {
+            dc.SelectPen(CreatePen(2, kRed));
+            dc.SelectBrush(CreateSolidBrush(kBlue));
+            dc.Polygon(v);
+            Marks(dc, {{30, 30}, {48, 48}, {30, 70}});
+            dc.TextOut(33, 33, QStringLiteral("ππ"));
+            Centred(dc, 15, 15, a);
+            Centred(dc, 33, 33, b);
+            Centred(dc, 15, 55, c);
+        });
+
+        auto polyline = std::make_shared<cPolyline>(settings);
+        polyline->Create(xs, ys, 2, 1, kRed, true, QStringLiteral("ππ"));
+        QTest::newRow("polyline") << std::shared_ptr<cShape>(polyline) << Reference([=](DeviceContext& dc) {
+            dc.SelectPen(CreatePen(1, kRed));
+            dc.SelectBrush(WhiteBrush());
+            dc.Polyline(v);
+            Marks(dc, {{30, 30}, {48, 48}, {30, 70}});
+            dc.TextOut(33, 33, QStringLiteral("ππ"));
+            Centred(dc, 15, 15, a);
+            Centred(dc, 33, 33, b);
+            Centred(dc, 15, 55, c);
+        });
+
+        // The box 80 .. 121 by 40 .. 61: the mark's centre (100.5, 50.5) and
+        // the name's place (103.5, 53.5) go to the even neighbours.
+        std::shared_ptr<cShape> ellipse = FromRecord<cEllipse>(settings, kEllipse80x121);
+        ellipse->Selected(true);
+        static_cast<cEllipse&>(*ellipse).SetNames(0, QStringLiteral("Χ"));
+        QTest::newRow("ellipse") << ellipse << Reference([=](DeviceContext& dc) {
+            dc.SelectPen(CreatePen(1, kRed));
+            dc.SelectBrush(NullBrush());
+            dc.Ellipse(80, 40, 121, 61);
+            Marks(dc, {{100, 50}});
+            dc.TextOut(104, 54, QStringLiteral("Ε"));
+        });
+
+        std::shared_ptr<cShape> arc = FromRecord<cArc>(settings, kArc80x121);
+        arc->Selected(true);
+        QTest::newRow("arc") << arc << Reference([=](DeviceContext& dc) {
+            dc.SelectPen(CreatePen(2, kRed));
+            dc.Arc(80, 40, 121, 61, 130, 50, 100, 30);
+            Marks(dc, {{100, 50}});
+            dc.TextOut(104, 54, QStringLiteral("ΤΤ"));
+        });
+    }
+    void partsInPlaceAndOrder()
+    {
+        QFETCH(std::shared_ptr<cShape>, shape);
+        QFETCH(Reference, reference);
+        settings.NameObjects = true;
+        settings.NamePoints = true;
+        auto prepared = [](DeviceContext& dc) {
+            dc.SetBkMode(OPAQUE);
+            dc.SetBkColor(RGB(0, 200, 0));
+            dc.SetTextColor(RGB(0, 0, 120));
+        };
+        QImage drawn = Canvas();
+        DeviceContext dd(drawn);
+        prepared(dd);
+        shape->Draw(dd);
+        QImage expected = Canvas();
+        DeviceContext de(expected);
+        prepared(de);
+        reference(de);
+        QVERIFY(drawn != Canvas());
+        QCOMPARE(drawn, expected);
     }
 
     void targetLeftAsFound()

@@ -22,7 +22,7 @@ class tst_ShapeHitTest : public QObject {
     Q_OBJECT
     ShapeSettings settings;
 
-    // The Part's crossing test of the pointer's first diagonal against p3-p4.
+    // The crossing test of the pointer's first diagonal alone against p3-p4.
     static bool DownDiagonalCrosses(int x, int y, ShapePoint p3, ShapePoint p4)
     {
         return SegmentsIntersect({x - 7, y - 7}, {x + 7, y + 7}, p3, p4);
@@ -109,6 +109,37 @@ private slots:
         QFETCH(bool, hit);
         cLine line(settings);
         line.Create(0, 10, 20, 10, 1, 0, false, QString());
+        QCOMPARE(line.HitTest(x, y), hit);
+    }
+
+    // The same edge laid the other way, and a vertical edge, as segments:
+    // the second diagonal changes none of these answers.
+    void otherEdges_data()
+    {
+        QTest::addColumn<ShapePoint>("from");
+        QTest::addColumn<ShapePoint>("to");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("hit");
+        const ShapePoint right{20, 10}, left{0, 10}, top{10, 0}, bottom{10, 20};
+        QTest::newRow("right to left, (10, 3)") << right << left << 10 << 3 << true;
+        QTest::newRow("right to left, (10, 17)") << right << left << 10 << 17 << false;
+        QTest::newRow("right to left, (10, 16)") << right << left << 10 << 16 << true;
+        QTest::newRow("right to left, (10, 2)") << right << left << 10 << 2 << false;
+        QTest::newRow("vertical, (3, 10)") << top << bottom << 3 << 10 << true;
+        QTest::newRow("vertical, (16, 10)") << top << bottom << 16 << 10 << true;
+        QTest::newRow("vertical, (2, 10)") << top << bottom << 2 << 10 << false;
+        QTest::newRow("vertical, (17, 10)") << top << bottom << 17 << 10 << false;
+    }
+    void otherEdges()
+    {
+        QFETCH(ShapePoint, from);
+        QFETCH(ShapePoint, to);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, hit);
+        cLine line(settings);
+        line.Create(from.X, from.Y, to.X, to.Y, 1, 0, false, QString());
         QCOMPARE(line.HitTest(x, y), hit);
     }
 

@@ -133,6 +133,42 @@ private slots:
         QVERIFY2(std::fabs(got - value) < 1e-9, qPrintable(QString::number(got, 'g', 17)));
     }
 
+    // Which class answers which measure, for shapes where every measure
+    // could be formed.
+    void whoAnswers_data()
+    {
+        QTest::addColumn<std::shared_ptr<cShape>>("shape");
+        QTest::addColumn<QList<bool>>("answers");  // length, circumference, area, angle
+        auto point = std::make_shared<cPoint>(pixels);
+        point->Create(5, 5, 1, 0, false, QString());
+        auto line = std::make_shared<cLine>(pixels);
+        line->Create(0, 0, 30, 40, 1, 0, false, QString());
+        auto ellipse = std::make_shared<cEllipse>(pixels);
+        ellipse->Create(50, 50, 60, 40, 1, 0, 0, 0, false, QString());
+        auto arc = std::make_shared<cArc>(pixels);
+        arc->Create(50, 50, 60, 60, 80, 50, 50, 20, 1, 0, false, QString());
+        QTest::newRow("point") << std::shared_ptr<cShape>(point) << QList<bool>{false, false, false, false};
+        QTest::newRow("line") << std::shared_ptr<cShape>(line) << QList<bool>{true, false, false, false};
+        QTest::newRow("polyline") << Polyline(pixels, {0, 30, 30}, {0, 0, 40}, false)
+                                  << QList<bool>{false, true, false, true};
+        QTest::newRow("rectangle") << Rect(pixels, 90, 60) << QList<bool>{false, true, true, true};
+        QTest::newRow("ellipse") << std::shared_ptr<cShape>(ellipse) << QList<bool>{false, true, true, false};
+        QTest::newRow("arc") << std::shared_ptr<cShape>(arc) << QList<bool>{false, false, false, false};
+        QTest::newRow("polygon") << Polyline(pixels, {0, 30, 30}, {0, 0, 40}, true)
+                                 << QList<bool>{false, true, true, true};
+    }
+    void whoAnswers()
+    {
+        QFETCH(std::shared_ptr<cShape>, shape);
+        QFETCH(QList<bool>, answers);
+        for (int m = Length; m <= Angle; ++m) {
+            double v = -1;
+            QCOMPARE(Measured(*shape, Measure(m), v), answers[m]);
+            if (!answers[m])
+                QCOMPARE(v, 0.0);
+        }
+    }
+
     void unitsFollowTheSettings()
     {
         ShapeSettings s = units;

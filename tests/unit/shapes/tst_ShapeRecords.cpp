@@ -116,6 +116,57 @@ private slots:
         QCOMPARE(Stored(line), QByteArray("\"cLine\"\r\n\"\xE5" "1\"\r\n30\r\n60\r\n\"\xC1\"\r\n120\r\n90\r\n\"\xC2\"\r\n1\r\n0\r\n"));
     }
 
+    // Every layout field by field, in cp1253 and with CR LF after each line.
+    void recordBytes_data()
+    {
+        QTest::addColumn<std::shared_ptr<cShape>>("shape");
+        QTest::addColumn<QByteArrayList>("lines");
+        auto point = std::make_shared<cPoint>(settings);
+        point->Create(-3, 4, 2, RGB(10, 20, 30), true, QStringLiteral("σ1"));
+        QTest::newRow("point") << std::shared_ptr<cShape>(point)
+                               << QByteArrayList{"\"cPoint\"", "\"\xF3" "1\"", "-3", "4", "\"\xC1\"", "2", "1971210"};
+
+        auto polyline = std::make_shared<cPolyline>(settings);
+        polyline->Create(std::vector<int32_t>{5, -6}, std::vector<int32_t>{7, 8}, 1, 1, 0, false, QString());
+        QTest::newRow("polyline") << std::shared_ptr<cShape>(polyline)
+                                  << QByteArrayList{"\"cPolyline\"", "\"\"", "1", "5", "7", "\"\xC1\"", "-6", "8",
+                                                    "\"\xC2\"", "1", "0"};
+
+        auto rect = std::make_shared<cRectangle>(settings);
+        rect->Create(10, 20, 30, 40, 3, RGB(1, 0, 0), 7, RGB(0, 0, 255), false, QStringLiteral("  ορθ"));
+        QTest::newRow("rectangle") << std::shared_ptr<cShape>(rect)
+                                   << QByteArrayList{"\"cRectangle\"", "\"  \xEF\xF1\xE8\"", "10", "20", "\"\xC1\"",
+                                                     "40", "20", "\"\xC2\"", "40", "60", "\"\xC3\"", "10", "60",
+                                                     "\"\xC4\"", "3", "1", "7", "16711680"};
+
+        auto ellipse = std::make_shared<cEllipse>(settings);
+        ellipse->Create(100, 50, 40, 20, 2, 0, 1, RGB(0, 255, 0), false, QStringLiteral("ε"));
+        QTest::newRow("ellipse") << std::shared_ptr<cShape>(ellipse)
+                                 << QByteArrayList{"\"cEllipse\"", "\"\xE5\"", "80", "40", "\"\xC1\"", "120", "40",
+                                                   "\"\xC2\"", "120", "60", "\"\xC3\"", "80", "60", "\"\xC4\"", "2",
+                                                   "0", "1", "65280"};
+
+        auto arc = std::make_shared<cArc>(settings);
+        arc->Create(0, 0, 60, 60, 31, -1, -29, 3, 4, RGB(9, 9, 9), false, QStringLiteral("τ"));
+        QTest::newRow("arc") << std::shared_ptr<cShape>(arc)
+                             << QByteArrayList{"\"cArc\"", "\"\xF4\"", "-30", "-30", "\"\xC1\"", "30", "-30",
+                                               "\"\xC2\"", "30", "30", "\"\xC3\"", "-30", "30", "\"\xC4\"", "31",
+                                               "-1", "\"\xC5\"", "-29", "3", "\"\xC6\"", "4", "592137"};
+
+        auto polygon = std::make_shared<cPolygon>(settings);
+        polygon->Create(std::vector<int32_t>{0, 10, 0}, std::vector<int32_t>{0, 0, 10}, 2, 2, RGB(255, 0, 0), 1,
+                        RGB(0, 255, 0), true, QStringLiteral("π"));
+        QTest::newRow("polygon") << std::shared_ptr<cShape>(polygon)
+                                 << QByteArrayList{"\"cPolygon\"", "\"\xF0\"", "2", "0", "0", "\"\xC1\"", "10", "0",
+                                                   "\"\xC2\"", "0", "10", "\"\xC3\"", "2", "255", "1", "65280"};
+    }
+    void recordBytes()
+    {
+        QFETCH(std::shared_ptr<cShape>, shape);
+        QFETCH(QByteArrayList, lines);
+        QCOMPARE(Stored(*shape), lines.join("\r\n") + "\r\n");
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<std::shared_ptr<cShape>>("shape");

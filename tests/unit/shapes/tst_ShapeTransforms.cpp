@@ -75,7 +75,7 @@ class tst_ShapeTransforms : public QObject {
 private slots:
     void formulas_data()
     {
-        QTest::addColumn<int>("kind");  // 0 translate, 1 rotate, 2 zoom, 3 reflect
+        QTest::addColumn<int>("kind");  // 0 translate, 1 rotate, 2 zoom, 3 reflect, 4 zoom about (1, 1)
         QTest::addColumn<double>("a");
         QTest::addColumn<double>("b");
         QTest::addColumn<Vertices>("from");
@@ -88,6 +88,8 @@ private slots:
         QTest::newRow("zoom by 1") << 2 << 1.0 << 1.0 << v << v;
         QTest::newRow("zoom by a half, halves to even")
             << 2 << 0.5 << 0.5 << Vertices{{3, 5}, {-3, -5}} << Vertices{{2, 2}, {-2, -2}};
+        QTest::newRow("zoom by a half about (1, 1), centre added before rounding")
+            << 4 << 0.5 << 0.5 << Vertices{{4, 6}} << Vertices{{2, 4}};
         QTest::newRow("zoom by 0") << 2 << 0.0 << 0.0 << v << Vertices{{0, 0}, {0, 0}, {0, 0}};
         QTest::newRow("zoom by -1 and 1") << 2 << -1.0 << 1.0 << v << Vertices{{-3, 5}, {3, -5}, {-10, 0}};
         QTest::newRow("reflect about y = 100") << 3 << 100.0 << 1.0 << Vertices{{10, 30}} << Vertices{{10, 170}};
@@ -106,6 +108,7 @@ private slots:
         case 0: got = ShapeTransforms::Translate(from, int32_t(a), int32_t(b)); break;
         case 1: got = ShapeTransforms::Rotate(from, 0, 0, a); break;
         case 2: got = ShapeTransforms::Zoom(from, 0, 0, a, b); break;
+        case 4: got = ShapeTransforms::Zoom(from, 1, 1, a, b); break;
         default: got = ShapeTransforms::Reflect(from, int32_t(a), b != 0); break;
         }
         QVERIFY(got);
@@ -268,8 +271,7 @@ private slots:
         DeviceContext dt(turned);
         circle.Draw(dt);
         // Every inked pixel lies on the circle of radius 50, and the whole
-        // circle is there (the outline of a turned box may take a few more
-        // pixels than the upright one, never fewer).
+        // circle is there.
         int n = 0;
         for (int y = 0; y < turned.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(turned.constScanLine(y));
@@ -283,6 +285,8 @@ private slots:
         }
         const int m = Inked(upright);
         QVERIFY2(n >= m - m / 20, qPrintable(QStringLiteral("%1 against %2").arg(n).arg(m)));
+        // Not merely close: the very same circle, pixel for pixel.
+        QCOMPARE(turned, upright);
     }
 
     void mirroredArcIsTheMirrorImage_data()
