@@ -12,6 +12,7 @@
 #include "unit/shapes/cShape.h"
 
 #include <QLabel>
+#include <QWindow>
 
 #include <cmath>
 
@@ -36,6 +37,7 @@ private slots:
     void clickWithoutMoveCreatesNothing();
     void rightButtonRunsNoStep();
     void doubleClickIsNoSecondPress();
+    void doubleClickThroughTheWindowSystem();
     void escapeHeldAtReleaseCancels_data();
     void escapeHeldAtReleaseCancels();
     void escapeAutoRepeatKeepsItHeld();
@@ -153,6 +155,27 @@ void tst_CanvasInput::doubleClickIsNoSecondPress()
     QCOMPARE(form->G.Shapes.size(), size_t{0});
     QVERIFY(!form->G.ButtonDown);
     QCOMPARE(form->G.StartX, 150);
+    QCOMPARE(form->shpLine.size(), size_t{1});
+}
+
+void tst_CanvasInput::doubleClickThroughTheWindowSystem()
+{
+    auto form = StartUnit();
+    UseTool(*form, 7);
+    int presses = 0;
+    int releases = 0;
+    int doubleClicks = 0;
+    connect(form->picCanvas, &PictureBox::MouseDown, [&] { ++presses; });
+    connect(form->picCanvas, &PictureBox::MouseUp, [&] { ++releases; });
+    connect(form->picCanvas, &PictureBox::DblClick, [&] { ++doubleClicks; });
+    // Through the window, as the platform delivers it: the second press
+    // within the double-click time arrives as the double click alone.
+    const QPoint at = form->picCanvas->mapTo(form.get(), QPoint(150, 150));
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(presses, 1);
+    QCOMPARE(releases, 2);
+    QCOMPARE(doubleClicks, 1);
+    QVERIFY(!form->G.ButtonDown);
     QCOMPARE(form->shpLine.size(), size_t{1});
 }
 

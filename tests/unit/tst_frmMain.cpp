@@ -104,15 +104,29 @@ void tst_frmMain::toolbarTables_data()
     QTest::newRow("options 4") << "tlbOptions" << 4 << "";
     QTest::newRow("options 5") << "tlbOptions" << 5 << "Εκτύπωση";
     QTest::newRow("options 6") << "tlbOptions" << 6 << "";
+    QTest::newRow("options 7") << "tlbOptions" << 7 << "Αποκοπή";
+    QTest::newRow("options 8") << "tlbOptions" << 8 << "Αντιγραφή";
     QTest::newRow("options 9") << "tlbOptions" << 9 << "Επικόλληση";
     QTest::newRow("options 10") << "tlbOptions" << 10 << "";
     QTest::newRow("options 11") << "tlbOptions" << 11 << "Βοήθεια";
     QTest::newRow("tools 1") << "tlbTools" << 1 << "Επιλογή Σχήματος";
+    QTest::newRow("tools 2") << "tlbTools" << 2 << "Σημείο";
+    QTest::newRow("tools 3") << "tlbTools" << 3 << "Ευθύγραμμο Τμήμα";
+    QTest::newRow("tools 4") << "tlbTools" << 4 << "Ανοιχτή Πολυγωνική Γραμμή";
     QTest::newRow("tools 5") << "tlbTools" << 5 << "Τετράγωνο, Ορθογώνιο Παραλληλόγραμμο";
+    QTest::newRow("tools 6") << "tlbTools" << 6 << "Κύκλος, Έλλειψη";
+    QTest::newRow("tools 7") << "tlbTools" << 7 << "Τόξο Κύκλου";
+    QTest::newRow("tools 8") << "tlbTools" << 8 << "Πολύγωνο";
     QTest::newRow("tools 9") << "tlbTools" << 9 << "Κανονικό Πολύγωνο";
+    QTest::newRow("tools 10") << "tlbTools" << 10 << "Μεταφορά";
+    QTest::newRow("tools 11") << "tlbTools" << 11 << "Περιστροφή";
+    QTest::newRow("tools 12") << "tlbTools" << 12 << "Αυξομείωση";
+    QTest::newRow("tools 13") << "tlbTools" << 13 << "Κάθετη Ανάκλαση";
     QTest::newRow("tools 14") << "tlbTools" << 14 << "Οριζόντια Ανάκλαση";
     QTest::newRow("tools 15") << "tlbTools" << 15 << "";
     QTest::newRow("tools 16") << "tlbTools" << 16 << "Αυτόματη Τοποθέτηση στο Πλέγμα (Ναι/Οχι)";
+    QTest::newRow("tools 17") << "tlbTools" << 17 << "Πλέγμα (Εμφάνιση/Απόκρυψη)";
+    QTest::newRow("tools 18") << "tlbTools" << 18 << "Ονομασία Σημείων (Εμφάνιση/Απόκρυψη)";
     QTest::newRow("tools 19") << "tlbTools" << 19 << "Ονομασία Σχημάτων (Εμφάνιση/Απόκρυψη)";
 }
 
@@ -139,14 +153,20 @@ void tst_frmMain::menuTitles()
         titles << action->text();
     QCOMPARE(titles, QStringList({"Αρχείο", "Επεξεργασία", "Προβολή", "Μετασχηματισμός", "Μέτρηση", "Επιλογή",
                                   "Βοήθεια"}));
+    QCOMPARE(form->mnuView->objectName(), QString("mnuView"));
+    QCOMPARE(form->mnuFunction->objectName(), QString("mnuFunction"));
+    QCOMPARE(form->mnuCalculate->objectName(), QString("mnuCalculate"));
     QStringList view;
+    QStringList names;
     for (QAction* action : form->mnuView->actions()) {
         view << action->text();
+        names << action->objectName();
         QVERIFY(action->isCheckable());
         QVERIFY(action->shortcut().isEmpty());
     }
     QCOMPARE(view, QStringList({"Αυτόματη Τοποθέτηση στο Πλέγμα", "Πλέγμα", "Ονομασία Σημείων",
                                 "Ονομασία Σχημάτων"}));
+    QCOMPARE(names, QStringList({"mnuViewSnap", "mnuViewGrid", "mnuViewNamePoints", "mnuViewNameObjects"}));
 }
 
 void tst_frmMain::toolButtonSelectsTool()
@@ -215,6 +235,7 @@ void tst_frmMain::canvasCursor_data()
     QTest::newRow("select") << 1 << false;
     QTest::newRow("point") << 2 << true;
     QTest::newRow("regular polygon") << 9 << true;
+    QTest::newRow("move") << 10 << true;
     QTest::newRow("horizontal reflection") << 14 << true;
 }
 
