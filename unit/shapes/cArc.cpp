@@ -67,9 +67,11 @@ bool cArc::HitTest(int32_t dwX, int32_t dwY) const
             sweep += 2 * std::numbers::pi;
     }
     // Chords of at most 8 pixels: no chord is longer than the arc over it,
-    // and that arc is at most the sweep times the longer half-axis.
-    const double reach = std::max(std::hypot(ux, uy), std::hypot(wx, wy));
-    const double steps = std::ceil(sweep * reach / 8);
+    // the curve's speed |-u sin t + w cos t| never exceeds the length of
+    // (|u|, |w|) even for a slanted box, and rounding each end to a pixel
+    // adds at most 1.5 more.
+    const double reach = std::hypot(std::hypot(ux, uy), std::hypot(wx, wy));
+    const double steps = std::ceil(sweep * reach / 6.5);
     const int n = static_cast<int>(std::clamp(steps, 1.0, 65536.0));
     auto pointAt = [&](int i) {
         const double t = start + sweep * i / n;
