@@ -1,5 +1,7 @@
 #include "common/frmMainBase.h"
 
+#include "platform/ui/WindowFont.h"
+
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -9,6 +11,7 @@ frmMainBase::frmMainBase(const ProgramInfo& info, QWidget* parent)
     , m_info(info)
 {
     setObjectName("frmMain");
+    setFont(WindowFont());
     // The layout places every control itself, in twips, inside the client
     // area below the menu bar; no Qt dock or layout manager moves them.
     Client = new QWidget(this);

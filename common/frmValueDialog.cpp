@@ -3,6 +3,7 @@
 #include "common/core/IdHolder.h"
 #include "platform/text/GreekNumber.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowFont.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 frmValueDialog::frmValueDialog(const QString& sCaption, int nClientWidth, int nClientHeight, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    setFont(WindowFont());
     setWindowTitle(sCaption);
     setModal(true);
     setSizeGripEnabled(false);

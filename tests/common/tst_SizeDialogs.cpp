@@ -252,6 +252,8 @@ void tst_SizeDialogs::forms()
         QCOMPARE(label->text(), labels[i + 1]);
         QCOMPARE(label->geometry(), Twips(labels[i + 2].toInt(), labels[i + 3].toInt(), 825, 285));
         QCOMPARE(bool(label->alignment() & Qt::AlignRight), labels[i + 4] == "right");
+        // The caption shows whole in the box the form gives it.
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
     }
     QStringList tabs;
     for (QWidget* w = dlg->nextInFocusChain(); w != dlg.get(); w = w->nextInFocusChain())

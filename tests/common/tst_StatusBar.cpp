@@ -81,6 +81,29 @@ private slots:
         }
         QVERIFY(nFirst > 0);
     }
+    // The widest texts the panels are given must show whole: a clipped
+    // read-out shows another number ("Ψ:15" for 150).
+    void widestTextsFit_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("distance") << 2 << QString("Απόσταση: 1131,37");
+        QTest::newRow("pointer") << 3 << QString("Σημείο X:800 Ψ:800");
+        QTest::newRow("pointer left of the canvas") << 3 << QString("Σημείο X:-90 Ψ:-90");
+        QTest::newRow("grid") << 4 << QString("Πλέγμα: 100X100");
+        QTest::newRow("canvas") << 5 << QString("Καμβάς: 800X800");
+    }
+    void widestTextsFit()
+    {
+        QFETCH(int, panel);
+        QFETCH(QString, text);
+        ScriptedMainWindow w;
+        InitStatusBar(w);
+        QLabel* label = StatusPanel(w.staBar, panel);
+        label->setText(text);
+        const int nRoom = label->contentsRect().width() - 2 * label->margin() - label->indent();
+        QVERIFY(label->fontMetrics().horizontalAdvance(text) <= nRoom);
+    }
 };
 
 QTEST_MAIN(tst_StatusBar)
