@@ -32,6 +32,9 @@ frmMainBase::frmMainBase(const ProgramInfo& info, QWidget* parent)
     staBar = new QStatusBar(Client);
     staBar->setObjectName("staBar");
     staBar->setSizeGripEnabled(false);
+    // A low window leaves the side toolbars reaching behind the status bar,
+    // which must hide them.
+    staBar->setAutoFillBackground(true);
 
     picBack = new PictureBox("picBack", Client);
     picCanvas = new PictureBox("picCanvas", picBack);
@@ -44,6 +47,7 @@ frmMainBase::frmMainBase(const ProgramInfo& info, QWidget* parent)
     scrHorizontal->hide();
     scrVertical->hide();
     picFix->hide();
+    staBar->raise();
 
     CreateMenus();
     ConnectShellEvents();

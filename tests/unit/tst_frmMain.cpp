@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 
 class tst_frmMain : public QObject {
@@ -28,6 +29,7 @@ private slots:
     void toggles();
     void canvasCursor_data();
     void canvasCursor();
+    void statusBarCoversTheToolbars();
 };
 
 void tst_frmMain::freshStart()
@@ -255,6 +257,23 @@ void tst_frmMain::canvasCursor()
     // The toggles keep the tool's cursor.
     ToolbarButton(form->tlbTools, 17)->trigger();
     QCOMPARE(form->picCanvas->cursor().shape(), own ? Qt::BitmapCursor : Qt::ArrowCursor);
+}
+
+// In a low window the tools toolbar reaches down behind the status bar: the
+// bar's panels must hide it rather than show its buttons through.
+void tst_frmMain::statusBarCoversTheToolbars()
+{
+    auto form = StartUnit();
+    form->resize(form->width(), 400);
+    QTRY_COMPARE(form->height(), 400);
+    QVERIFY(form->tlbTools->geometry().bottom() > form->staBar->y());
+    const QImage picture = form->grab().toImage();
+    QLabel* panel = StatusPanel(form->staBar, 1);
+    const QRect inside(panel->mapTo(form.get(), panel->contentsRect().topLeft()), panel->contentsRect().size());
+    const QRgb background = picture.pixel(inside.topLeft());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x < form->tlbTools->width(); ++x)
+            QCOMPARE(picture.pixel(x, y), background);
 }
 
 QTEST_MAIN(tst_frmMain)
