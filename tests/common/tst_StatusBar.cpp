@@ -87,9 +87,9 @@ private slots:
     {
         QTest::addColumn<int>("panel");
         QTest::addColumn<QString>("text");
-        QTest::newRow("distance") << 2 << QString("Απόσταση: 1131,37");
+        QTest::newRow("distance, five decimals") << 2 << QString("Απόσταση: 1131,37085");
         QTest::newRow("pointer") << 3 << QString("Σημείο X:800 Ψ:800");
-        QTest::newRow("pointer left of the canvas") << 3 << QString("Σημείο X:-90 Ψ:-90");
+        QTest::newRow("pointer left of the canvas") << 3 << QString("Σημείο X:-800 Ψ:-800");
         QTest::newRow("grid") << 4 << QString("Πλέγμα: 100X100");
         QTest::newRow("canvas") << 5 << QString("Καμβάς: 800X800");
     }
