@@ -21,6 +21,8 @@ PictureBox::PictureBox(const QString& sName, QWidget* parent)
     setObjectName(sName);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAutoFillBackground(true);
+    // Pointer moves are reported with or without a button held.
+    setMouseTracking(true);
 }
 
 int PictureBox::ShiftMask(Qt::KeyboardModifiers mods)

@@ -6,7 +6,8 @@
 // over the picture and never enter it.
 //
 // Mouse events report the button (1 left, 2 right, 4 middle), the shift
-// mask (1 Shift, 2 Ctrl, 4 Alt) and the position in the box's pixels.
+// mask (1 Shift, 2 Ctrl, 4 Alt) and the position in the box's pixels;
+// moves are reported whether or not a button is held.
 // A double click arrives as press, release, double click, release: Qt's
 // second press of a double click is reported as DblClick only.
 

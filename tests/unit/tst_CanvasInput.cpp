@@ -38,6 +38,7 @@ private slots:
     void rightButtonRunsNoStep();
     void doubleClickIsNoSecondPress();
     void doubleClickThroughTheWindowSystem();
+    void hoverMovesReachTheCanvas();
     void escapeHeldAtReleaseCancels_data();
     void escapeHeldAtReleaseCancels();
     void escapeAutoRepeatKeepsItHeld();
@@ -177,6 +178,26 @@ void tst_CanvasInput::doubleClickThroughTheWindowSystem()
     QCOMPARE(doubleClicks, 1);
     QVERIFY(!form->G.ButtonDown);
     QCOMPARE(form->shpLine.size(), size_t{1});
+}
+
+// The platform reports pointer moves with no button held too, so the
+// pointer is where the user last moved it: a Ctrl release right after the
+// press adds the press point, not where the previous drag ended.
+void tst_CanvasInput::hoverMovesReachTheCanvas()
+{
+    auto form = StartUnit();
+    CanvasDriver canvas(*form);
+    canvas.Drag(60, 60, 300, 300);
+    UseTool(*form, 4);
+    QTest::mouseMove(form->windowHandle(), form->picCanvas->mapTo(form.get(), QPoint(91, 89)));
+    QCOMPARE(form->G.PointerX, 90);
+    QCOMPARE(form->G.PointerY, 90);
+    QVERIFY(form->G.MouseMoved);
+    // A move without a drag leaves the read-outs alone.
+    QCOMPARE(Panel(*form, 3), QString());
+    canvas.Press(91, 89, Qt::ControlModifier);
+    canvas.TapCtrl();
+    QCOMPARE(form->G.Vertices, (std::vector<QPoint>{QPoint(90, 90), QPoint(90, 90)}));
 }
 
 void tst_CanvasInput::escapeHeldAtReleaseCancels_data()
