@@ -4,33 +4,13 @@
 // document hooks that write a small text file through QSaveFile, record
 // their calls and can be told to fail.
 
+#include "TestProgramInfo.h"
 #include "common/frmMainBase.h"
 #include "platform/ui/ScriptedCommonDialog.h"
 #include "platform/ui/ScriptedMessageBox.h"
 
 #include <QSaveFile>
 #include <QStringList>
-
-inline ProgramInfo TestProgramInfo(ProgramKind kind)
-{
-    ProgramInfo info;
-    info.Kind = kind;
-    switch (kind) {
-    case ProgramKind::Unit:
-        info.ProgramTitle = "Kardela";
-        info.DefaultDocumentName = "Ανώνυμο";
-        break;
-    case ProgramKind::Mosaic:
-        info.ProgramTitle = "Pelvion";
-        info.DefaultDocumentName = "untitled";
-        break;
-    case ProgramKind::Motif:
-        info.ProgramTitle = "Tramelo";
-        info.DefaultDocumentName = "untitled";
-        break;
-    }
-    return info;
-}
 
 class ScriptedMainWindow : public frmMainBase {
 public:

@@ -45,7 +45,7 @@ private slots:
         const QDateTime written = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
         for (int i = 0; i < 2; ++i) {
             // A fresh window each time: the text is never appended twice.
-            frmSplash splash(ShellTestInfo(ProgramKind::Mosaic));
+            frmSplash splash(TestProgramInfo(ProgramKind::Mosaic));
             QCOMPARE(splash.lblVersion->text(), "v" + VersionText(1, 30, 32, written));
         }
         QVERIFY(written.isValid());
@@ -72,7 +72,7 @@ private slots:
         QFETCH(QSize, picture);
         QFETCH(QSize, client);
         QFETCH(QPoint, at);
-        ProgramInfo info = ShellTestInfo(ProgramKind(kind));
+        ProgramInfo info = TestProgramInfo(ProgramKind(kind));
         info.SplashResource = resource;
         frmSplash splash(info);
         QCOMPARE(splash.imgSplash->Image.size(), picture);
@@ -115,7 +115,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, clicked);
         QFETCH(bool, closes);
-        frmSplash splash(ShellTestInfo(ProgramKind::Mosaic));
+        frmSplash splash(TestProgramInfo(ProgramKind::Mosaic));
         splash.show();
         QVERIFY(QTest::qWaitForWindowActive(&splash));
         const bool byTimer = key == 0 && clicked.isEmpty();

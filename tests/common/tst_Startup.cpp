@@ -84,7 +84,7 @@ private slots:
     {
         FakeDesktopWindows desktop;
         desktop.Windows = {Titled("untitled - Pelvion", true)};
-        QVERIFY(!StartUp(ShellTestInfo(ProgramKind::Mosaic), Factory(ProgramKind::Mosaic), desktop, ""));
+        QVERIFY(!StartUp(TestProgramInfo(ProgramKind::Mosaic), Factory(ProgramKind::Mosaic), desktop, ""));
         QVERIFY(!m_created);
         QCOMPARE(desktop.Calls, (QStringList{"Restore 0", "Activate 0"}));
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
@@ -129,7 +129,7 @@ private slots:
         bool loopRan = false;
         QTimer::singleShot(0, this, [&] { loopRan = true; });
         std::unique_ptr<frmMainBase> main =
-            StartUp(ShellTestInfo(ProgramKind(kind)), Factory(ProgramKind(kind)), desktop, " /n ");
+            StartUp(TestProgramInfo(ProgramKind(kind)), Factory(ProgramKind(kind)), desktop, " /n ");
         QVERIFY(main);
         QVERIFY(!loopRan);
         QCOMPARE(m_created->Calls, calls);
@@ -153,7 +153,7 @@ private slots:
             QApplication::sendEvent(splash, &key);
         });
         std::unique_ptr<frmMainBase> main =
-            StartUp(ShellTestInfo(ProgramKind::Mosaic), Factory(ProgramKind::Mosaic), desktop, "");
+            StartUp(TestProgramInfo(ProgramKind::Mosaic), Factory(ProgramKind::Mosaic), desktop, "");
         QVERIFY(seen);
         QCOMPARE(m_created->Calls.last(), QString("Form_Load"));
         QVERIFY(main->isVisible());
