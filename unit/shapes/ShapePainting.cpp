@@ -46,6 +46,11 @@ ShapePoint BoxCentre(const std::vector<ShapePoint>& V, int nOffset)
     return {RoundHalfEven(cx), RoundHalfEven(cy)};
 }
 
+std::array<QPoint, 4> BoxCorners(const std::vector<ShapePoint>& V)
+{
+    return {QPoint(V[0].X, V[0].Y), QPoint(V[1].X, V[1].Y), QPoint(V[2].X, V[2].Y), QPoint(V[3].X, V[3].Y)};
+}
+
 std::vector<QPoint> ToQPoints(const std::vector<ShapePoint>& V)
 {
     std::vector<QPoint> out;

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace ShapePainting {
@@ -39,6 +40,10 @@ void DrawLabels(DeviceContext& hdc, const std::vector<ShapePoint>& V, const std:
 
 // The centre of the box V(0)-V(2), plus nOffset on both axes, half to even.
 ShapePoint BoxCentre(const std::vector<ShapePoint>& V, int nOffset);
+
+// V(0) to V(3), the corners of an ellipse's or arc's box, as the device
+// context takes them.
+std::array<QPoint, 4> BoxCorners(const std::vector<ShapePoint>& V);
 
 // V as the points the device context takes.
 std::vector<QPoint> ToQPoints(const std::vector<ShapePoint>& V);

@@ -92,14 +92,8 @@ void cArc::DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V, std::
 {
     using namespace ShapePainting;
     SelectedObjects kept(hdc, CreatePen(DrawWidth, DrawColor), WhiteBrush());
-    hdc.ArcInBox({QPoint(V[0].X, V[0].Y), QPoint(V[1].X, V[1].Y), QPoint(V[2].X, V[2].Y), QPoint(V[3].X, V[3].Y)},
-                 QPoint(V[4].X, V[4].Y), QPoint(V[5].X, V[5].Y));
+    hdc.ArcInBox(BoxCorners(V), QPoint(V[4].X, V[4].Y), QPoint(V[5].X, V[5].Y));
     if (bSelected)
         return;
-    if (IsSelected)
-        DrawMarks(hdc, {BoxCentre(V, 0)});
-    if (Settings.NameObjects) {
-        const ShapePoint at = BoxCentre(V, 3);
-        hdc.TextOut(at.X, at.Y, ShapeName);
-    }
+    DrawBoxDecorations(hdc, V);
 }

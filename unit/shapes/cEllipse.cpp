@@ -78,13 +78,8 @@ void cEllipse::DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V, s
 {
     using namespace ShapePainting;
     SelectedObjects kept(hdc, CreatePen(DrawWidth, DrawColor), CreateFillBrush(FillStyle, FillColor));
-    hdc.EllipseInBox({QPoint(V[0].X, V[0].Y), QPoint(V[1].X, V[1].Y), QPoint(V[2].X, V[2].Y), QPoint(V[3].X, V[3].Y)});
+    hdc.EllipseInBox(BoxCorners(V));
     if (bSelected)
         return;
-    if (IsSelected)
-        DrawMarks(hdc, {BoxCentre(V, 0)});
-    if (Settings.NameObjects) {
-        const ShapePoint at = BoxCentre(V, 3);
-        hdc.TextOut(at.X, at.Y, ShapeName);
-    }
+    DrawBoxDecorations(hdc, V);
 }

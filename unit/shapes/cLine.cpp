@@ -42,10 +42,5 @@ void cLine::DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V, std:
     hdc.LineTo(V[1].X, V[1].Y);
     if (bSelected)
         return;
-    if (IsSelected)
-        DrawMarks(hdc, V);
-    if (Settings.NameObjects)
-        hdc.TextOut(V[0].X + 3, V[0].Y + 3, ShapeName);
-    if (Settings.NamePoints)
-        DrawLabels(hdc, V, PointNames);
+    DrawVertexDecorations(hdc, V);
 }

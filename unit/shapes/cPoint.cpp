@@ -49,10 +49,5 @@ void cPoint::DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V, std
     hdc.Ellipse(V[0].X - 2, V[0].Y - 2, V[0].X + 2, V[0].Y + 2);
     if (bSelected)
         return;
-    if (IsSelected)
-        DrawMarks(hdc, V);
-    if (Settings.NameObjects)
-        hdc.TextOut(V[0].X + 3, V[0].Y + 3, ShapeName);
-    if (Settings.NamePoints)
-        DrawLabels(hdc, V, PointNames);
+    DrawVertexDecorations(hdc, V);
 }

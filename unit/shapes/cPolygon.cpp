@@ -60,10 +60,5 @@ void cPolygon::DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V, s
     hdc.Polygon(ToQPoints(V));
     if (bSelected)
         return;
-    if (IsSelected)
-        DrawMarks(hdc, V);
-    if (Settings.NameObjects)
-        hdc.TextOut(V[0].X + 3, V[0].Y + 3, ShapeName);
-    if (Settings.NamePoints)
-        DrawLabels(hdc, V, PointNames);
+    DrawVertexDecorations(hdc, V);
 }

@@ -53,10 +53,5 @@ void cPolyline::DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V,
     hdc.Polyline(ToQPoints(V));
     if (bSelected)
         return;
-    if (IsSelected)
-        DrawMarks(hdc, V);
-    if (Settings.NameObjects)
-        hdc.TextOut(V[0].X + 3, V[0].Y + 3, ShapeName);
-    if (Settings.NamePoints)
-        DrawLabels(hdc, V, PointNames);
+    DrawVertexDecorations(hdc, V);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/text/TextRecordReader.h"
 #include "platform/text/TextRecordWriter.h"
+#include "unit/shapes/ShapePainting.h"
 #include "unit/shapes/ShapeRoutines.h"
 
 #include <utility>
@@ -269,4 +270,26 @@ bool cShape::HitsChain(int32_t dwX, int32_t dwY, const std::vector<ShapePoint>& 
             return true;
     }
     return bClosed && V.size() > 1 && HitsSegment(dwX, dwY, V.back(), V.front());
+}
+
+void cShape::DrawVertexDecorations(DeviceContext& hdc, const std::vector<ShapePoint>& V) const
+{
+    using namespace ShapePainting;
+    if (IsSelected)
+        DrawMarks(hdc, V);
+    if (Settings.NameObjects)
+        hdc.TextOut(V[0].X + 3, V[0].Y + 3, ShapeName);
+    if (Settings.NamePoints)
+        DrawLabels(hdc, V, PointNames);
+}
+
+void cShape::DrawBoxDecorations(DeviceContext& hdc, const std::vector<ShapePoint>& V) const
+{
+    using namespace ShapePainting;
+    if (IsSelected)
+        DrawMarks(hdc, {BoxCentre(V, 0)});
+    if (Settings.NameObjects) {
+        const ShapePoint at = BoxCentre(V, 3);
+        hdc.TextOut(at.X, at.Y, ShapeName);
+    }
 }

@@ -109,6 +109,14 @@ protected:
     virtual void DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V,
                            std::optional<bool> bSelected) const = 0;
 
+    // What follows the figure unless the optional argument is present, for a
+    // shape drawn on its vertices: a mark on every vertex when selected, the
+    // name 3 pixels right of and below V(0), the vertex labels.
+    void DrawVertexDecorations(DeviceContext& hdc, const std::vector<ShapePoint>& V) const;
+    // The same for a shape drawn in its box (ellipse, arc): one mark at the
+    // box's centre and the name 3 pixels right of and below it; no labels.
+    void DrawBoxDecorations(DeviceContext& hdc, const std::vector<ShapePoint>& V) const;
+
     // What the record of the class holds beyond the common values.
     virtual bool HasFill() const { return false; }
     virtual bool HasLastIndex() const { return false; }
