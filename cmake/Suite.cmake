@@ -34,8 +34,7 @@ function(suite_tests dir)
     add_executable(${target} ${src})
     target_link_libraries(${target} PRIVATE ${ARG_LINKS} Qt6::Test)
     target_compile_definitions(${target} PRIVATE
-      TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
-      SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+      TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"

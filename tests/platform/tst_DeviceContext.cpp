@@ -2,6 +2,7 @@
 // edges, wide pens, hatches, raster modes, arcs, polygon fill, text
 // placement and the turned ellipse.
 #include "platform/gdi/DeviceContext.h"
+#include "tests/support/PictureArt.h"
 
 #include <QTest>
 
@@ -21,26 +22,8 @@ QImage Blank(int w, int h, COLORREF c = kWhite)
 // black and 'o' for any other colour.
 QStringList Art(const QImage& image, COLORREF background = kWhite)
 {
-    QStringList rows;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        QString s;
-        for (int x = 0; x < image.width(); ++x) {
-            const COLORREF c = FromQRgb(row[x]);
-            s += c == background ? '.' : (c == kBlack ? '#' : 'o');
-        }
-        rows << s;
-    }
-    return rows;
+    return PictureArt::Silhouette(image, ToQRgb(background));
 }
-
-QString Show(const QStringList& art) { return "\n" + art.join('\n'); }
-
-#define COMPARE_ART(image, expected)                                                                                  \
-    do {                                                                                                              \
-        const QStringList got_ = Art(image);                                                                          \
-        QVERIFY2(got_ == (expected), qPrintable("got:" + Show(got_) + "\nwant:" + Show(expected)));                   \
-    } while (false)
 
 int CountDifferences(const QImage& a, const QImage& b)
 {
@@ -141,7 +124,7 @@ void tst_DeviceContext::lineLeavesOutLastPixel()
     dc.MoveToEx(from.x(), from.y());
     dc.LineTo(to.x(), to.y());
     QCOMPARE(dc.CurrentPosition(), to);
-    COMPARE_ART(image, expected);
+    COMPARE_ART(Art(image), expected);
 }
 
 void tst_DeviceContext::rectangleAndEllipseEdges()
@@ -163,7 +146,7 @@ void tst_DeviceContext::rectangleAndEllipseEdges()
         "ooo....####.", //
         "............",
     };
-    COMPARE_ART(image, expected);
+    COMPARE_ART(Art(image), expected);
 }
 
 void tst_DeviceContext::swappedCornersAreNormalised()
@@ -215,7 +198,7 @@ void tst_DeviceContext::roundCaps()
     // and right, as the pen's tip does.
     dc.MoveToEx(3, 3);
     dc.LineTo(10, 3);
-    COMPARE_ART(image, expected);
+    COMPARE_ART(Art(image), expected);
 }
 
 void tst_DeviceContext::hatchPhase_data()
@@ -253,14 +236,14 @@ void tst_DeviceContext::hatchPhase()
     dc.SelectPen(NullPen());
     dc.SelectBrush(CreateHatchBrush(hatch, RGB(255, 0, 0)));
     dc.Rectangle(3, 5, 28, 22);
-    COMPARE_ART(image.copy(8, 8, 8, 8), expected);
-    COMPARE_ART(image.copy(16, 8, 8, 8), expected);
+    COMPARE_ART(Art(image.copy(8, 8, 8, 8)), expected);
+    COMPARE_ART(Art(image.copy(16, 8, 8, 8)), expected);
     // An opaque background fills the gaps with its colour and keeps the lines.
     dc.SetBkMode(OPAQUE);
     dc.SetBkColor(RGB(0, 255, 0));
     dc.FillRect({0, 0, 27, 21}, CreateHatchBrush(hatch, RGB(255, 0, 0)));
     const QStringList opaque = Art(image.copy(8, 8, 8, 8), RGB(0, 255, 0));
-    QVERIFY2(opaque == expected, qPrintable("got:" + Show(opaque)));
+    QVERIFY2(opaque == expected, qPrintable("got:" + PictureArt::Show(opaque)));
 }
 
 void tst_DeviceContext::rasterModes_data()
@@ -411,7 +394,7 @@ void tst_DeviceContext::polygonAlternateFill()
         "...........", //
         "...........",
     };
-    COMPARE_ART(boxes, expected);
+    COMPARE_ART(Art(boxes), expected);
 }
 
 void tst_DeviceContext::textAlignCentreTop()

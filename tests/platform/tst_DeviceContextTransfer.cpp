@@ -1,6 +1,7 @@
 // Flood fill and block transfers of the device context, on ASCII pictures:
 // '.' white, '#' black, letters for other colours.
 #include "platform/gdi/DeviceContext.h"
+#include "tests/support/PictureArt.h"
 
 #include <QTest>
 
@@ -8,54 +9,11 @@ namespace {
 
 COLORREF ColourOf(QChar c)
 {
-    switch (c.toLatin1()) {
-    case '.': return RGB(255, 255, 255);
-    case '#': return RGB(0, 0, 0);
-    case 'r': return RGB(255, 0, 0);
-    case 'g': return RGB(0, 255, 0);
-    case 'b': return RGB(0, 0, 255);
-    case 'y': return RGB(255, 255, 0);
-    default: return RGB(128, 128, 128);
-    }
+    return FromQRgb(PictureArt::ColourOf(c));
 }
 
-QChar CharOf(COLORREF c)
-{
-    for (QChar ch : QStringLiteral(".#rgby"))
-        if (ColourOf(ch) == c)
-            return ch;
-    return '?';
-}
-
-QImage FromArt(const QStringList& art)
-{
-    QImage image(static_cast<int>(art[0].size()), static_cast<int>(art.size()), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = ToQRgb(ColourOf(art[y][x]));
-    }
-    return image;
-}
-
-QStringList ToArt(const QImage& image)
-{
-    QStringList art;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        QString s;
-        for (int x = 0; x < image.width(); ++x)
-            s += CharOf(FromQRgb(row[x]));
-        art << s;
-    }
-    return art;
-}
-
-#define COMPARE_ART(got, want)                                                                                        \
-    do {                                                                                                              \
-        const QStringList g_ = (got), w_ = (want);                                                                    \
-        QVERIFY2(g_ == w_, qPrintable("got:\n" + g_.join('\n') + "\nwant:\n" + w_.join('\n')));                       \
-    } while (false)
+using PictureArt::FromArt;
+using PictureArt::ToArt;
 
 } // namespace
 
