@@ -57,7 +57,7 @@ constexpr int ButtonNameObjects = 19;
 
 QIcon Picture(const char* folder, const char* stem, int n)
 {
-    return QIcon(QPixmap(QString(":/unit/%1/%2%3.xpm").arg(folder, stem).arg(n, 2, 10, QChar('0'))));
+    return QIcon(QPixmap(QString(":/%1/%2%3.xpm").arg(folder, stem).arg(n, 2, 10, QChar('0'))));
 }
 
 QAction* AddCheckItem(QMenu* menu, const char* name, const char* caption)
@@ -72,7 +72,7 @@ QAction* AddCheckItem(QMenu* menu, const char* name, const char* caption)
 void frmMain::BuildToolbars()
 {
     for (const ButtonInfo& info : OptionButtons) {
-        QAction* button = info.ToolTip ? tlbOptions->addAction(Picture("options", "option", info.Number), QString())
+        QAction* button = info.ToolTip ? tlbOptions->addAction(Picture("common/options", "option", info.Number), QString())
                                        : tlbOptions->addSeparator();
         button->setObjectName(QString("tlbOptions_Button%1").arg(info.Number));
         if (info.ToolTip)
@@ -84,14 +84,14 @@ void frmMain::BuildToolbars()
         const char* tip = ToolTips[n - 1];
         QAction* button = nullptr;
         if (n <= 14) {
-            button = AddToolButton(tlbTools, Picture("tools", "tool", n), QString::fromUtf8(tip));
+            button = AddToolButton(tlbTools, Picture("unit/tools", "tool", n), QString::fromUtf8(tip));
             imlTools.append(button->icon());
         } else if (!tip) {
             button = tlbTools->addSeparator();
             button->setObjectName(QString("tlbTools_Button%1").arg(n));
             imlTools.append(QIcon());
         } else {
-            button = tlbTools->addAction(Picture("tools", "tool", n), QString());
+            button = tlbTools->addAction(Picture("unit/tools", "tool", n), QString());
             button->setObjectName(QString("tlbTools_Button%1").arg(n));
             button->setToolTip(QString::fromUtf8(tip));
             button->setCheckable(true);
