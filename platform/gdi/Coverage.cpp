@@ -63,21 +63,23 @@ bool Adjacent(QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 1 && std::
 // a row's pixel the column nearest the curve beside it; the outline is both
 // sets, mirrored into the four quadrants.
 struct UprightEllipse {
-    int TwoCx, TwoCy; // twice the centre
-    int MaxHx, MaxHy; // the semi-axes in half pixels (width - 1, height - 1)
-    int Px, Py;       // parity of the half-pixel offsets
+    // In 64 bits: a box may be 2^31 wide, so twice its centre or its
+    // width in half pixels does not fit an int.
+    long long TwoCx, TwoCy; // twice the centre
+    long long MaxHx, MaxHy; // the semi-axes in half pixels (width - 1, height - 1)
+    int Px, Py;             // parity of the half-pixel offsets
 
-    UprightEllipse(int l, int t, int r, int b)
-        : TwoCx(2 * l + (r - l) - 1), TwoCy(2 * t + (b - t) - 1), MaxHx(r - l - 1), MaxHy(b - t - 1), Px(MaxHx & 1),
-          Py(MaxHy & 1)
+    UprightEllipse(long long l, long long t, long long r, long long b)
+        : TwoCx(l + r - 1), TwoCy(t + b - 1), MaxHx(r - l - 1), MaxHy(b - t - 1), Px(static_cast<int>(MaxHx & 1)),
+          Py(static_cast<int>(MaxHy & 1))
     {
     }
 
     // The nearest offset of the given parity; ties go outwards.
-    static int NearestOffset(double dValue, int nParity)
+    static long long NearestOffset(double dValue, int nParity)
     {
         const double halves = dValue * 2;
-        int k = static_cast<int>(std::floor(halves));
+        long long k = static_cast<long long>(std::floor(halves));
         if ((k & 1) != nParity)
             k -= 1;
         return (halves - k < k + 2 - halves) ? k : k + 2;
@@ -87,36 +89,42 @@ struct UprightEllipse {
         const double t = dSemi > 0 ? 1 - (dOffset / dSemi) * (dOffset / dSemi) : 1;
         return dOtherSemi * std::sqrt(std::max(0.0, t));
     }
-    int NearestY(int hx) const { return std::max(Py, NearestOffset(Along(hx / 2.0, MaxHx / 2.0, MaxHy / 2.0), Py)); }
-    int NearestX(int hy) const { return std::max(Px, NearestOffset(Along(hy / 2.0, MaxHy / 2.0, MaxHx / 2.0), Px)); }
+    long long NearestY(long long hx) const
+    {
+        return std::max<long long>(Py, NearestOffset(Along(hx / 2.0, MaxHx / 2.0, MaxHy / 2.0), Py));
+    }
+    long long NearestX(long long hy) const
+    {
+        return std::max<long long>(Px, NearestOffset(Along(hy / 2.0, MaxHy / 2.0, MaxHx / 2.0), Px));
+    }
 
     // The largest column offset whose pixel lies in the row of offset hy, or -1.
-    int ColumnsReach(int hy) const
+    long long ColumnsReach(long long hy) const
     {
         const long long last = (MaxHx - Px) / 2;
-        const long long k = FirstTrue(0, last, [&](long long i) { return NearestY(Px + 2 * static_cast<int>(i)) < hy; });
+        const long long k = FirstTrue(0, last, [&](long long i) { return NearestY(Px + 2 * i) < hy; });
         if (k == 0)
             return -1;
-        const int hx = Px + 2 * static_cast<int>(k - 1);
+        const long long hx = Px + 2 * (k - 1);
         return NearestY(hx) == hy ? hx : -1;
     }
 };
 
 // Offsets h of parity p in [0, maxH] whose pixel (two ± h) / 2 may fall in
 // [lo, hi], as at most two ranges.
-std::vector<std::pair<int, int>> OffsetRanges(int two, int maxH, int p, int lo, int hi)
+std::vector<std::pair<long long, long long>> OffsetRanges(long long two, long long maxH, int p, int lo, int hi)
 {
-    std::vector<std::pair<int, int>> ranges;
+    std::vector<std::pair<long long, long long>> ranges;
     auto add = [&](long long a, long long b) {
         a = std::max<long long>(a, 0);
         b = std::min<long long>(b, maxH);
         if ((a & 1) != p)
             ++a;
         if (a <= b)
-            ranges.emplace_back(static_cast<int>(a), static_cast<int>(b));
+            ranges.emplace_back(a, b);
     };
     add(2LL * lo - two, 2LL * hi - two);
-    add(static_cast<long long>(two) - 2LL * hi, static_cast<long long>(two) - 2LL * lo);
+    add(two - 2LL * hi, two - 2LL * lo);
     return ranges;
 }
 
@@ -277,23 +285,23 @@ SpanSet Coverage::WideOutline(const std::vector<QPoint>& outline, int nWidth, bo
 std::vector<QPoint> Coverage::EllipseOutline(int nLeft, int nTop, int nRight, int nBottom) const
 {
     std::vector<QPoint> out;
-    if (nRight - nLeft <= 0 || nBottom - nTop <= 0)
+    if (nRight <= nLeft || nBottom <= nTop)
         return out;
     const UprightEllipse e(nLeft, nTop, nRight, nBottom);
     std::set<std::pair<int, int>> all;
-    auto keep = [&](int hx, int hy) {
+    auto keep = [&](long long hx, long long hy) {
         for (int sx : {-1, 1})
             for (int sy : {-1, 1}) {
-                const int x = (e.TwoCx + sx * hx) / 2, y = (e.TwoCy + sy * hy) / 2;
-                if (m_clip.contains(x, y))
-                    all.emplace(x, y);
+                const long long x = (e.TwoCx + sx * hx) / 2, y = (e.TwoCy + sy * hy) / 2;
+                if (x >= m_clip.left() && x <= m_clip.right() && y >= m_clip.top() && y <= m_clip.bottom())
+                    all.emplace(static_cast<int>(x), static_cast<int>(y));
             }
     };
     for (const auto& [lo, hi] : OffsetRanges(e.TwoCx, e.MaxHx, e.Px, m_clip.left(), m_clip.right()))
-        for (int hx = lo; hx <= hi; hx += 2)
+        for (long long hx = lo; hx <= hi; hx += 2)
             keep(hx, e.NearestY(hx));
     for (const auto& [lo, hi] : OffsetRanges(e.TwoCy, e.MaxHy, e.Py, m_clip.top(), m_clip.bottom()))
-        for (int hy = lo; hy <= hi; hy += 2)
+        for (long long hy = lo; hy <= hi; hy += 2)
             keep(e.NearestX(hy), hy);
     out.reserve(all.size());
     for (const auto& [x, y] : all)
@@ -305,17 +313,17 @@ std::vector<QPoint> Coverage::EllipseOutline(int nLeft, int nTop, int nRight, in
 SpanSet Coverage::EllipseInside(int nLeft, int nTop, int nRight, int nBottom) const
 {
     SpanSet inside;
-    if (nRight - nLeft <= 0 || nBottom - nTop <= 0)
+    if (nRight <= nLeft || nBottom <= nTop)
         return inside;
     const UprightEllipse e(nLeft, nTop, nRight, nBottom);
     // Each row runs between its outermost outline pixels; the outline's own
     // pixels are not inside.
     for (int y = std::max(nTop, m_clip.top()); y <= std::min(nBottom - 1, m_clip.bottom()); ++y) {
-        const int hy = std::abs(2 * y - e.TwoCy);
-        const int reach = std::max(e.NearestX(hy), e.ColumnsReach(hy));
-        const int x0 = std::max((e.TwoCx - reach) / 2 + 1, m_clip.left());
-        const int x1 = std::min((e.TwoCx + reach) / 2, m_clip.right() + 1);
-        inside.Add(y, x0, x1);
+        const long long hy = std::llabs(2LL * y - e.TwoCy);
+        const long long reach = std::max(e.NearestX(hy), e.ColumnsReach(hy));
+        const long long x0 = std::max<long long>((e.TwoCx - reach) / 2 + 1, m_clip.left());
+        const long long x1 = std::min<long long>((e.TwoCx + reach) / 2, m_clip.right() + 1LL);
+        inside.Add(y, static_cast<int>(x0), static_cast<int>(x1));
     }
     inside.Subtract(FromPixels(EllipseOutline(nLeft, nTop, nRight, nBottom)));
     return inside;

@@ -203,7 +203,7 @@ void DeviceContext::Polygon(std::span<const QPoint> points)
 void DeviceContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)
 {
     Normalise(nLeft, nTop, nRight, nBottom);
-    if (nRight - nLeft < 1 || nBottom - nTop < 1)
+    if (nRight <= nLeft || nBottom <= nTop)
         return;
     const QRect clip = m_image.rect();
     auto box = [&](int l, int t, int r, int b) {
@@ -223,7 +223,7 @@ void DeviceContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)
     SpanSet wide;
     if (m_pen.Width <= 1) {
         thin = ThinPath(corners, true);
-        if (nRight - nLeft == 1 && nBottom - nTop == 1)
+        if (nRight == nLeft + 1 && nBottom == nTop + 1)
             thin.push_back(corners[0]);
     } else {
         wide = Clip().WidePath(corners, m_pen.Width, true);
@@ -245,10 +245,10 @@ void DeviceContext::Arc(int nLeft, int nTop, int nRight, int nBottom, int nXStar
 {
     Normalise(nLeft, nTop, nRight, nBottom);
     const Coverage cover = Clip();
-    const QPointF centre((nLeft + nRight - 1) / 2.0, (nTop + nBottom - 1) / 2.0);
+    const QPointF centre((double(nLeft) + nRight - 1) / 2, (double(nTop) + nBottom - 1) / 2);
     const QPointF end(nXEnd, nYEnd);
     // Where the end ray meets the ellipse through the outermost pixels' centres.
-    const double a = (nRight - nLeft - 1) / 2.0, b = (nBottom - nTop - 1) / 2.0;
+    const double a = (double(nRight) - nLeft - 1) / 2, b = (double(nBottom) - nTop - 1) / 2;
     const QPointF d = end - centre;
     const double q = (a > 0 && b > 0) ? std::hypot(d.x() / a, d.y() / b) : 0;
     const QPointF onCurve = q > 0 ? centre + d / q : centre;

@@ -77,6 +77,8 @@ private slots:
     void clippedFiguresMatch_data();
     void clippedFiguresMatch();
     void hugeFiguresFinish();
+    void extremeFigures_data();
+    void extremeFigures();
     void drawEdge();
 };
 
@@ -548,6 +550,54 @@ void tst_DeviceContext::hugeFiguresFinish()
     dc.Rectangle(-big, -big, big, 30);
     dc.EllipseInBox({QPoint(-big, 0), QPoint(0, -big), QPoint(big, 0), QPoint(0, big + 10)});
     QVERIFY(CountDifferences(image, Blank(100, 100)) > 1000);
+}
+
+void tst_DeviceContext::extremeFigures_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("thin") << 1;
+    QTest::newRow("wide") << 6;
+}
+
+void tst_DeviceContext::extremeFigures()
+{
+    // Boxes from -2^30 to 2^30, the widest a geometry file can hold: the
+    // figures' flat tops cross the picture at row 10 with the fill below.
+    QFETCH(int, width);
+    const int big = 1 << 30;
+    const int top = 10 - width / 2, bottom = 10 + (width - 1) / 2;
+    auto check = [&](const char* sFigure, auto draw) {
+        QImage image = Blank(64, 32);
+        DeviceContext dc(image);
+        dc.SelectPen(CreatePen(width, kBlack));
+        dc.SelectBrush(CreateSolidBrush(RGB(0, 0, 255)));
+        draw(dc);
+        for (int y = 0; y < image.height(); ++y) {
+            const COLORREF want = y < top ? kWhite : y <= bottom ? kBlack : RGB(0, 0, 255);
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2(dc.GetPixel(x, y) == want,
+                         qPrintable(QStringLiteral("%1 at %2, %3").arg(sFigure).arg(x).arg(y)));
+        }
+    };
+    check("ellipse", [&](DeviceContext& dc) { dc.Ellipse(-big, 10, big, big); });
+    check("polygon", [&](DeviceContext& dc) {
+        const QPoint poly[3] = {{-big, 10}, {big, 10}, {0, big}};
+        dc.Polygon(poly);
+    });
+    check("rectangle", [&](DeviceContext& dc) { dc.Rectangle(-big, 10, big, big); });
+    check("arc over a filled picture", [&](DeviceContext& dc) {
+        dc.FillRect({0, bottom + 1, 64, 32}, CreateSolidBrush(RGB(0, 0, 255)));
+        dc.Arc(-big, 10, big, big, big, 0, -big, 0);
+    });
+    // The whole box, corner to corner: the picture lies inside.
+    QImage image = Blank(16, 16);
+    DeviceContext dc(image);
+    dc.SelectPen(CreatePen(width, kBlack));
+    dc.SelectBrush(CreateSolidBrush(RGB(0, 0, 255)));
+    dc.Ellipse(-big, -big, big, big);
+    QCOMPARE(dc.GetPixel(0, 0), RGB(0, 0, 255));
+    dc.Arc(-big, -big, big, big, big, -big, -big, big);
+    QCOMPARE(dc.GetPixel(15, 15), RGB(0, 0, 255));
 }
 
 void tst_DeviceContext::drawEdge()
