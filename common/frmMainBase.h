@@ -131,6 +131,14 @@ public:
     QScrollBar* scrHorizontal = nullptr;
     QScrollBar* scrVertical = nullptr;
     PictureBox* picFix = nullptr;
+    // The hidden picture boxes with a persistent picture: picTemp1 is the
+    // shell's scratch picture (the undo copy, printing and saving pass the
+    // canvas through it and leave it canvas-sized, holding the canvas);
+    // picTemp2 and picTransfer are Mosaic's and Motif's (the lifted
+    // selection, a quarter turn's target; opened, pasted and undo pictures).
+    QImage picTemp1;
+    QImage picTemp2;
+    QImage picTransfer;
     // tlbTools' pictures, picture n at index n - 1 (SelectTool re-sets the
     // program's fixed button from it).
     QList<QIcon> imlTools;
