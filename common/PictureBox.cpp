@@ -25,28 +25,6 @@ PictureBox::PictureBox(const QString& sName, QWidget* parent)
     setMouseTracking(true);
 }
 
-int PictureBox::ShiftMask(Qt::KeyboardModifiers mods)
-{
-    int n = 0;
-    if (mods & Qt::ShiftModifier)
-        n |= 1;
-    if (mods & Qt::ControlModifier)
-        n |= 2;
-    if (mods & Qt::AltModifier)
-        n |= 4;
-    return n;
-}
-
-int PictureBox::ButtonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -59,28 +37,21 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     const QPoint p = PixelOf(event);
-    emit MouseDown(ButtonCode(event->button()), ShiftMask(event->modifiers()), p.x(), p.y());
+    emit MouseDown(ButtonCodeOf(event->button()), ShiftMaskOf(event->modifiers()), p.x(), p.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     const QPoint p = PixelOf(event);
-    int buttons = 0;
-    if (event->buttons() & Qt::LeftButton)
-        buttons |= 1;
-    if (event->buttons() & Qt::RightButton)
-        buttons |= 2;
-    if (event->buttons() & Qt::MiddleButton)
-        buttons |= 4;
-    emit MouseMove(buttons, ShiftMask(event->modifiers()), p.x(), p.y());
+    emit MouseMove(ButtonMaskOf(event->buttons()), ShiftMaskOf(event->modifiers()), p.x(), p.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     const QPoint p = PixelOf(event);
-    emit MouseUp(ButtonCode(event->button()), ShiftMask(event->modifiers()), p.x(), p.y());
+    emit MouseUp(ButtonCodeOf(event->button()), ShiftMaskOf(event->modifiers()), p.x(), p.y());
     if (m_bDblClickPending)
         m_bDblClickPending = false;
     else if (rect().contains(p))
@@ -100,7 +71,7 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
 {
     // Accepted here so that a key the box handles never reaches its parent.
     event->accept();
-    emit KeyDown(VirtualKeyCode(event), ShiftMask(event->modifiers()), event->isAutoRepeat());
+    emit KeyDown(VirtualKeyCode(event), ShiftMaskOf(event->modifiers()), event->isAutoRepeat());
     if (int ascii = KeyAscii(event))
         emit KeyPress(ascii);
 }
@@ -108,5 +79,5 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
 void PictureBox::keyReleaseEvent(QKeyEvent* event)
 {
     event->accept();
-    emit KeyUp(VirtualKeyCode(event), ShiftMask(event->modifiers()), event->isAutoRepeat());
+    emit KeyUp(VirtualKeyCode(event), ShiftMaskOf(event->modifiers()), event->isAutoRepeat());
 }

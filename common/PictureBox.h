@@ -5,9 +5,9 @@
 // rubber bands, selection frames) are painted by the owner's paint handler
 // over the picture and never enter it.
 //
-// Mouse events report the button (1 left, 2 right, 4 middle), the shift
-// mask (1 Shift, 2 Ctrl, 4 Alt) and the position in the box's pixels;
-// moves are reported whether or not a button is held.
+// Mouse events report the button, the shift mask (the codes of
+// platform/ui/InputCodes.h) and the position in the box's pixels; moves
+// report the mask of the buttons held and arrive whether or not one is.
 // A double click arrives as press, release, double click, release: Qt's
 // second press of a double click is reported as DblClick only.
 
@@ -26,9 +26,6 @@ public:
     // When set, the picture is shown; otherwise only the background colour
     // and whatever the paint handler draws.
     bool AutoRedraw = false;
-
-    static int ShiftMask(Qt::KeyboardModifiers mods);
-    static int ButtonCode(Qt::MouseButton button);
 
 signals:
     void MouseDown(int nButton, int nShift, int nX, int nY);

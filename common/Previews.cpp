@@ -2,14 +2,13 @@
 
 #include "common/frmMainBase.h"
 #include "platform/text/Rounding.h"
+#include "platform/ui/InputCodes.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 constexpr double Pi = 3.14159265359;
-constexpr int KeyCtrl = 17;
-constexpr int KeyEscape = 27;
 
 void ShowLine(frmMainBase& form, int n, int nX1, int nY1, int nX2, int nY2)
 {

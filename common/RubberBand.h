@@ -1,9 +1,11 @@
 #pragma once
-// Rubber bands: the line and shape outlines a drag shows over the canvas.
-// They are plain descriptions that the canvas's Paint handler draws over the
+// Rubber bands and selection frames: the line and shape outlines a drag
+// shows over the canvas, and the frame around a selection. They are plain
+// descriptions that the main window's overlay painter draws over the
 // picture, dotted, while Visible; they never enter the picture, so saving,
 // printing and undo see the drawing alone. Coordinates are canvas pixels.
 
+class QColor;
 class QPainter;
 
 struct LineBand {
@@ -27,5 +29,21 @@ struct ShapeBand {
     void Move(double dLeft, double dTop, double dWidth, double dHeight);
 };
 
+// A selection frame: its border lies on the outermost pixels of the
+// rectangle, columns Left to Left + Width - 1 and rows Top to Top +
+// Height - 1, the pixels a selection of that rectangle covers. A frame
+// without width or height paints nothing.
+struct FrameBand {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool Visible = false;
+
+    void Move(int nLeft, int nTop, int nWidth, int nHeight);
+};
+
+// Bands are dotted black; a frame is dotted in the colour given.
 void PaintBand(QPainter& painter, const LineBand& band);
 void PaintBand(QPainter& painter, const ShapeBand& band);
+void PaintBand(QPainter& painter, const FrameBand& band, const QColor& color);

@@ -54,14 +54,7 @@ frmMainBase::frmMainBase(const ProgramInfo& info, QWidget* parent)
     setWindowTitle(info.ProgramTitle);
     InitLayout();
     InitDrawing();
-
-    shpLine.resize(1);
-    shpEllipse.Shape = ShapeBand::Kind::Oval;
-    connect(picCanvas, &PictureBox::Paint, this, [this](QPainter& painter) {
-        for (const LineBand& line : shpLine)
-            PaintBand(painter, line);
-        PaintBand(painter, shpEllipse);
-    });
+    InitOverlay();
 }
 
 frmMainBase::~frmMainBase() = default;

@@ -161,10 +161,21 @@ public:
     QPoint PalettePoint;          // the last press on picPallete, in pixels
     int16_t PaletteButton = 0;    // its button: 1 left, 2 right, 4 middle
 
-    // Rubber bands over picCanvas (Unit and Mosaic): element 0 of shpLine
-    // always exists; the previews load and unload the others.
+    // ---- Overlays over picCanvas (frmMainBase_Overlay.cpp) ------------
+    // Rubber bands (Unit and Mosaic): element 0 of shpLine always exists;
+    // the previews load and unload the others. shpSelect is the selection
+    // frame (Mosaic's selection, Motif's cell), dotted in the system
+    // highlight colour.
     std::vector<LineBand> shpLine;
     ShapeBand shpEllipse;
+    ShapeBand shpRectangle;
+    FrameBand shpSelect;
+
+    // The one overlay painter, run by every paint of picCanvas after its
+    // picture: the program's PaintOverlayBelow (Mosaic's grid lines), then
+    // the bands, then the frame. Nothing of it enters the picture.
+    void PaintOverlays(QPainter& painter);
+    virtual void PaintOverlayBelow(QPainter&) {}
 
     // ---- Menus (the programs add their own items and menus) ---------
     QMenu* mnuFile = nullptr;
@@ -194,6 +205,7 @@ protected:
 private:
     void InitLayout();
     void InitDrawing();
+    void InitOverlay();
     void PlaceCanvas();
 
     void CreateMenus();

@@ -4,6 +4,7 @@
 #include "common/frmMainBase.h"
 
 #include "common/ToolSelection.h"
+#include "platform/ui/InputCodes.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -115,7 +116,7 @@ void frmMainBase::picPallete_MouseDown(int nButton, int, int nX, int nY)
     if (nCell < 0)
         return;
     const COLORREF color = Palette.GetPaletteColor(nCell);
-    if (nButton == 1) {
+    if (nButton == LeftButton) {
         Globals().OutlineColor = color;
         Palette.SetOutlineColor(color);
     } else {
@@ -128,7 +129,7 @@ void frmMainBase::picPallete_MouseDown(int nButton, int, int nX, int nY)
 void frmMainBase::picPallete_DblClick()
 {
     const int nCell = Palette.PaletteHitTest(PalettePoint);
-    if (nCell < 0 || PaletteButton != 1)
+    if (nCell < 0 || PaletteButton != LeftButton)
         return;
     ColorDialog& dlg = *Services().dlgColor;
     dlg.Color = Palette.GetPaletteColor(nCell);

@@ -90,7 +90,7 @@ void frmMainBase::OnCommitDataRequest(QSessionManager& manager)
 void frmMainBase::DeleteKey(int nKeyCode)
 {
     // The shift state is not consulted: Shift+Delete and Ctrl+Delete cut too.
-    if (nKeyCode == 46 && mnuEditCut->isEnabled())
+    if (nKeyCode == KeyDelete && mnuEditCut->isEnabled())
         CutCommand();
 }
 
@@ -106,6 +106,6 @@ void frmMainBase::picBack_KeyDown(int nKeyCode, int)
 
 void frmMainBase::keyPressEvent(QKeyEvent* event)
 {
-    Form_KeyDown(VirtualKeyCode(event), PictureBox::ShiftMask(event->modifiers()));
+    Form_KeyDown(VirtualKeyCode(event), ShiftMaskOf(event->modifiers()));
     QMainWindow::keyPressEvent(event);
 }

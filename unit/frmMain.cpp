@@ -29,7 +29,6 @@ frmMain::frmMain(QWidget* parent)
     shpPoint.Shape = ShapeBand::Kind::Oval;
     shpPoint.Width = 4;
     shpPoint.Height = 4;
-    shpRectangle.Shape = ShapeBand::Kind::Rectangle;
     picCanvas->AutoRedraw = true;
     BuildToolbars();
     BuildMenus();

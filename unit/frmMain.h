@@ -1,8 +1,9 @@
 #pragma once
 // Unit's main window: it owns the drawing (the program-wide variables G),
 // the command and tools toolbars with the view toggles and their View-menu
-// twins, the canvas with its input handlers, and the rubber bands of the
-// shape tools. The canvas picture (picCanvas->Image) holds exactly what the
+// twins, the canvas with its input handlers (the tools' steps in
+// unit/ToolTable), and the point tool's marker; the other rubber bands are
+// the shell's. The canvas picture (picCanvas->Image) holds exactly what the
 // repaint draws: the grid dots and every shape in list order. Rubber bands
 // are painted over it and never enter it.
 
@@ -56,6 +57,8 @@ public:
     void picCanvas_DblClick();
     // The canvas's paint handler: grid dots and every shape, on the picture.
     void picCanvas_Paint();
+    // Unit's own band over the picture: the point marker.
+    void PaintOverlayBelow(QPainter& painter) override;
     // Clears the picture to the canvas size and background, runs the paint
     // handler and shows the result at once.
     void RepaintCanvas() override;
@@ -72,9 +75,8 @@ public:
     QAction* mnuViewNamePoints = nullptr;
     QAction* mnuViewNameObjects = nullptr;
 
-    // ---- Rubber bands of the point and rectangle tools ---------------
+    // ---- Rubber band of the point tool --------------------------------
     ShapeBand shpPoint;
-    ShapeBand shpRectangle;
 
     // The canvas cursors of tools 2 to 14, in tool order (tool n at n - 2).
     std::vector<QCursor> imgCursors;

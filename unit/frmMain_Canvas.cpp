@@ -5,20 +5,17 @@
 
 #include "common/Previews.h"
 #include "common/StatusBar.h"
-#include "unit/CreateTools.h"
 #include "unit/GridDots.h"
 #include "unit/Measure.h"
+#include "unit/ToolTable.h"
 #include "unit/shapes/cShape.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/ui/InputCodes.h"
 
 #include <QPainter>
 
 namespace {
-constexpr int LeftButton = 1;
-constexpr int KeyEscape = 27;
-constexpr int KeyDelete = 46;
-
 // G * ((x + G / 2) / G) in integer arithmetic: the nearest grid line for
 // x >= 0, a tie going to the larger; left of or above the canvas the
 // quotient truncates toward zero.
@@ -45,10 +42,13 @@ void frmMain::ConnectCanvas()
         if (!bAutoRepeat)
             picCanvas_KeyUp(*this, nKeyCode, nShift);
     });
-    connect(picCanvas, &PictureBox::Paint, this, [this](QPainter& painter) {
-        PaintBand(painter, shpPoint);
-        PaintBand(painter, shpRectangle);
-    });
+}
+
+void frmMain::PaintOverlayBelow(QPainter& painter)
+{
+    // The point marker shows alone (tool 2 has no other band), so it may lie
+    // under the others.
+    PaintBand(painter, shpPoint);
 }
 
 int frmMain::SnapX(int nX) const
@@ -61,7 +61,7 @@ int frmMain::SnapY(int nY) const
     return G.SnapToGrid ? SnapToLine(nY, G.GridSizeY) : nY;
 }
 
-void frmMain::picCanvas_MouseDown(int nButton, int, int nX, int nY)
+void frmMain::picCanvas_MouseDown(int nButton, int nShift, int nX, int nY)
 {
     if (nButton != LeftButton)
         return;
@@ -70,15 +70,10 @@ void frmMain::picCanvas_MouseDown(int nButton, int, int nX, int nY)
     G.DragArmed = false;
     G.StartX = SnapX(nX);
     G.StartY = SnapY(nY);
-    switch (G.CurrentTool) {
-    case 4:
-    case 8: BeginVertexList(*this); break;
-    case 7: ArcMouseDown(*this); break;
-    default: IgnoreMouseDown(*this); break;
-    }
+    UnitToolTable().Press(*this, G.CurrentTool, {nButton, nShift, nX, nY});
 }
 
-void frmMain::picCanvas_MouseMove(int, int nShift, int nX, int nY)
+void frmMain::picCanvas_MouseMove(int nButton, int nShift, int nX, int nY)
 {
     G.PointerX = nX;
     G.PointerY = nY;
@@ -87,44 +82,20 @@ void frmMain::picCanvas_MouseMove(int, int nShift, int nX, int nY)
     G.PointerY = SnapY(G.PointerY);
     if (!G.ButtonDown)
         return;
-    switch (G.CurrentTool) {
-    case 2: PointMouseMove(*this); break;
-    case 3: PreviewLine(*this); break;
-    case 4: PreviewPolylineSegment(*this); break;
-    case 5: RectangleMouseMove(*this, nShift); break;
-    case 6: PreviewEllipse(*this, nShift); break;
-    case 7: PreviewArc(*this, nShift); break;
-    case 8: PreviewPolygonSegment(*this); break;
-    case 9: PreviewSide(*this); break;
-    default: break;
-    }
+    UnitToolTable().Move(*this, G.CurrentTool, {nButton, nShift, nX, nY});
     ShowDistance(*this, true);
     ShowPointerPosition(*this, true);
 }
 
-void frmMain::picCanvas_MouseUp(int nButton, int nShift, int, int)
+void frmMain::picCanvas_MouseUp(int nButton, int nShift, int nX, int nY)
 {
     if (nButton != LeftButton)
         return;
-    const bool bDrag = G.ButtonDown;
-    if (bDrag) {
-        // The point tool's release hides its marker whether or not it moved.
-        if (G.CurrentTool == 2)
-            PointMouseUp(*this);
-        else if (G.MouseMoved) {
-            switch (G.CurrentTool) {
-            case 3: LineMouseUp(*this); break;
-            case 4: PolylineMouseUp(*this); break;
-            case 5: RectangleMouseUp(*this, nShift); break;
-            case 6: EllipseMouseUp(*this, nShift); break;
-            case 7: ArcMouseUp(*this); break;
-            case 8: PolygonMouseUp(*this); break;
-            case 9: RegularPolygonMouseUp(*this); break;
-            default: break;
-            }
-        }
+    if (G.ButtonDown) {
+        const ToolTable<frmMain>& tools = UnitToolTable();
+        tools.Release(*this, G.CurrentTool, {nButton, nShift, nX, nY}, G.MouseMoved);
         // The next drag starts with the first line band alone, hidden.
-        if (G.CurrentTool == 4 || G.CurrentTool == 7 || G.CurrentTool == 8)
+        if (tools.Steps(G.CurrentTool).UnloadsLineBands)
             UnloadLineBands(*this);
         ShowDistance(*this, false);
         ShowPointerPosition(*this, false);
