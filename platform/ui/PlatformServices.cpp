@@ -1,5 +1,6 @@
 #include "platform/ui/PlatformServices.h"
 
+#include "platform/desktop/QtClipboard.h"
 #include "platform/ui/QtColorDialog.h"
 #include "platform/ui/QtCommonDialog.h"
 #include "platform/ui/QtHourglass.h"
@@ -10,6 +11,7 @@ PlatformServices::PlatformServices()
     , dlgCommon(std::make_unique<QtCommonDialog>())
     , dlgColor(std::make_unique<QtColorDialog>())
     , WaitPointer(std::make_unique<QtHourglass>())
+    , SystemClipboard(std::make_unique<QtClipboard>())
 {
 }
 

@@ -3,6 +3,7 @@
 // that a test can put a scripted double in its place. A new set holds the
 // Qt implementations.
 
+#include "platform/desktop/Clipboard.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Hourglass.h"
@@ -20,6 +21,7 @@ struct PlatformServices {
     std::unique_ptr<CommonDialog> dlgCommon;
     std::unique_ptr<ColorDialog> dlgColor;
     std::unique_ptr<Hourglass> WaitPointer;
+    std::unique_ptr<Clipboard> SystemClipboard;
 };
 
 // Puts a new T into a service slot and returns it, for tests:

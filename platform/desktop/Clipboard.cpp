@@ -1,0 +1,3 @@
+#include "platform/desktop/Clipboard.h"
+
+Clipboard::~Clipboard() = default;

@@ -1,0 +1,14 @@
+#pragma once
+// The system clipboard through Qt: the X11 clipboard under a display, the
+// platform's own elsewhere. Every picture format Qt can read counts as a
+// picture (PNG, BMP, GIF, JPEG, ...); a picture put here is offered in every
+// format Qt can write, image/png among them.
+
+#include "platform/desktop/Clipboard.h"
+
+class QtClipboard : public Clipboard {
+public:
+    bool OffersPicture() override;
+    void PutPicture(const QImage& picture) override;
+    std::optional<QImage> TakePicture() override;
+};
