@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcDocuments, "suite.documents")
 
@@ -52,12 +53,29 @@ private:
 };
 }
 
+FileStatus WriteFileAtomically(const QString& sPath, const DeviceWriter& writer)
+{
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileStatus::Fail(file.errorString());
+    const FileStatus written = writer(file);
+    if (!written) {
+        file.cancelWriting();
+        return written;
+    }
+    // The commit also fails when any write on the device failed.
+    if (!file.commit())
+        return FileStatus::Fail(file.errorString());
+    return FileStatus::Ok();
+}
+
 int SaveDocumentTo(frmMainBase& form, const QString& sPath)
 {
     ShellGlobals& g = form.Globals();
-    const FileStatus status = form.SaveDocumentFile(sPath);
-    if (!status.Ok) {
-        qCWarning(lcDocuments) << "writing" << sPath << "failed:" << status.Message;
+    const FileStatus status
+        = WriteFileAtomically(sPath, [&form](QIODevice& device) { return form.WriteDocument(device); });
+    if (!status) {
+        qCWarning(lcDocuments) << "writing" << sPath << "failed:" << status.sMessage;
         form.MsgBox("Δεν μπορώ να γράψω το αρχείο '" + sPath + "'", StyleExclamationOk);
         return AnswerNo;
     }

@@ -3,7 +3,9 @@
 // document bound to a file through the document state of the program's
 // variables (FileName, DocumentFolder, DefaultExtension, Modified,
 // DocumentPath) and the main window's file dialog and message boxes; the
-// writing and reading are the program's hooks on frmMainBase.
+// writing and reading are the program's hooks on frmMainBase. Every file
+// the programs write goes through WriteFileAtomically: a failed write
+// leaves the file that was there whole.
 //
 // Results are message-box answer codes: 6 saved (or nothing to save),
 // 7 not saved (type refused, overwrite declined, write failed), 2 the
@@ -11,9 +13,18 @@
 // file only once that file has been read or written: every refusal,
 // cancel or failure leaves DocumentFolder and FileName as they were.
 
+#include "platform/text/FileStatus.h"
+
 #include <QString>
 
+#include <functional>
+
+class QIODevice;
 class frmMainBase;
+
+// A writer of one file's content onto a device opened for writing; it
+// reports its own failures and never shows a message.
+using DeviceWriter = std::function<FileStatus(QIODevice& device)>;
 
 // Saves the document to its own file; a document still bearing the default
 // name goes to the program's save-as command. Nothing to save: 6 at once.
@@ -35,10 +46,18 @@ void UpdateCaption(frmMainBase& form);
 // Sets Modified and refreshes the caption, only when the flag changes.
 void SetModified(frmMainBase& form, bool bModified);
 
-// Writes the document to sPath through the program's hook. On success the
-// file becomes the document's (DocumentPath), Modified is cleared and the
-// caption refreshed: 6. On failure the write-error message is shown and
-// Modified stays set: 7. The caller puts back folder and name it changed.
+// Writes sPath through a QSaveFile: opens it, hands the device to writer,
+// and commits only when the writer reports success. Any failure (opening,
+// the writer, a write error, the commit) discards what was written and
+// leaves an existing file at sPath as it was; the status tells why. Touches
+// no document state: Unit's bitmap export writes through this alone.
+FileStatus WriteFileAtomically(const QString& sPath, const DeviceWriter& writer);
+
+// Writes the document to sPath: WriteFileAtomically with the program's
+// WriteDocument hook. Only once the file is committed does it become the
+// document's (DocumentPath), Modified is cleared and the caption refreshed:
+// 6. On failure the write-error message is shown and Modified stays set: 7.
+// The caller puts back folder and name it changed.
 int SaveDocumentTo(frmMainBase& form, const QString& sPath);
 
 // Splits a path at its last "/" into the folder and the file name, and the

@@ -9,7 +9,7 @@
 #include "common/ProgramInfo.h"
 #include "common/RubberBand.h"
 #include "common/ShellGlobals.h"
-#include "common/core/FileStatus.h"
+#include "platform/text/FileStatus.h"
 #include "platform/ui/PlatformServices.h"
 
 #include <QIcon>
@@ -20,6 +20,7 @@
 #include <vector>
 
 class QAction;
+class QIODevice;
 class QMenu;
 class QSessionManager;
 class QScrollBar;
@@ -76,11 +77,13 @@ public:
     void scrVertical_GotFocus();
 
     // ---- Document and lifecycle hooks ------------------------------
-    // Writes the document to the full path given (through QSaveFile) and
-    // reports the outcome; the document commands then clear Modified and
-    // refresh the caption. Unit: SaveDrawingFile; Mosaic, Motif:
-    // SaveCanvasPicture.
-    virtual FileStatus SaveDocumentFile(const QString& sPath);
+    // The program's document writer: writes the whole document onto the
+    // device, which the shell opened through QSaveFile and commits only on
+    // success, and reports the outcome. It sees no path and changes no
+    // document state: the shell's save (SaveDocumentTo, which Unit's
+    // SaveDrawingFile and Mosaic's and Motif's SaveCanvasPicture are) then
+    // records the path, clears Modified and refreshes the caption.
+    virtual FileStatus WriteDocument(QIODevice& device);
     // The save-as command FileSave hands a document still bearing the
     // default name to; returns 6, 7 or 2. The shell's FileSaveAs unless the
     // program has its own (Unit).

@@ -22,9 +22,9 @@ void frmMainBase::ConnectShellEvents()
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmMainBase::OnCommitDataRequest);
 }
 
-FileStatus frmMainBase::SaveDocumentFile(const QString&)
+FileStatus frmMainBase::WriteDocument(QIODevice&)
 {
-    return FileStatus::Failure("Το πρόγραμμα δεν γράφει έγγραφα");
+    return FileStatus::Fail("Το πρόγραμμα δεν γράφει έγγραφα");
 }
 
 int frmMainBase::SaveAsCommand()

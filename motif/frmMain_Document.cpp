@@ -4,9 +4,16 @@
 
 #include "motif/frmMain.h"
 
-FileStatus frmMain::SaveDocumentFile(const QString&)
+#include "common/DocumentCommands.h"
+
+bool SaveCanvasPicture(frmMainBase& form, const QString& sPath)
 {
-    return FileStatus::Failure("pictures are not written yet");
+    return SaveDocumentTo(form, sPath) == AnswerYes;
+}
+
+FileStatus frmMain::WriteDocument(QIODevice&)
+{
+    return FileStatus::Fail("pictures are not written yet");
 }
 
 bool frmMain::OpenPicture(const QString&)

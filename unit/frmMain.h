@@ -20,6 +20,12 @@ class QMenu;
 // The program's title, version and resources.
 ProgramInfo UnitProgramInfo();
 
+// Saves the drawing to sPath through the shell's one save path
+// (SaveDocumentTo: written through QSaveFile by WriteDocument, then Modified
+// cleared and the caption refreshed); true when written. The same route
+// as FileSave takes; Unit's own save-as calls it.
+bool SaveDrawingFile(frmMainBase& form, const QString& sPath);
+
 class frmMain : public frmMainBase {
     Q_OBJECT
 public:
@@ -28,7 +34,7 @@ public:
 
     ShellGlobals& Globals() override { return G; }
     // Document hooks (frmMain_Document.cpp).
-    FileStatus SaveDocumentFile(const QString& sPath) override;
+    FileStatus WriteDocument(QIODevice& device) override;
     int SaveAsCommand() override;
     void CutCommand() override;
     void CleanUpFiles() override;

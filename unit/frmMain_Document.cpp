@@ -4,9 +4,16 @@
 
 #include "unit/frmMain.h"
 
-FileStatus frmMain::SaveDocumentFile(const QString&)
+#include "common/DocumentCommands.h"
+
+bool SaveDrawingFile(frmMainBase& form, const QString& sPath)
 {
-    return FileStatus::Failure("geometry files are not written yet");
+    return SaveDocumentTo(form, sPath) == AnswerYes;
+}
+
+FileStatus frmMain::WriteDocument(QIODevice&)
+{
+    return FileStatus::Fail("geometry files are not written yet");
 }
 
 int frmMain::SaveAsCommand()

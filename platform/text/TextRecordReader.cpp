@@ -30,16 +30,16 @@ int64_t TextRecordReader::LinesLeftAtMost() const
     return m_device.bytesAvailable() / 3;
 }
 
-RecordStatus TextRecordReader::Fail(const QString& sWhy)
+FileStatus TextRecordReader::Fail(const QString& sWhy)
 {
     m_bFailed = true;
-    return RecordStatus::Fail(QStringLiteral("line %1: %2").arg(m_nLine).arg(sWhy));
+    return FileStatus::Fail(QStringLiteral("line %1: %2").arg(m_nLine).arg(sWhy));
 }
 
-RecordStatus TextRecordReader::ReadLine(QByteArray& line)
+FileStatus TextRecordReader::ReadLine(QByteArray& line)
 {
     if (m_bFailed)
-        return RecordStatus::Fail(QStringLiteral("line %1: reading stopped at an earlier error").arg(m_nLine));
+        return FileStatus::Fail(QStringLiteral("line %1: reading stopped at an earlier error").arg(m_nLine));
     ++m_nLine;
     if (m_device.atEnd())
         return Fail(QStringLiteral("the data ends before the record is complete"));
@@ -52,13 +52,13 @@ RecordStatus TextRecordReader::ReadLine(QByteArray& line)
     line.chop(2);
     if (line.contains('\r') || line.contains('\n'))
         return Fail(QStringLiteral("a stray line break"));
-    return RecordStatus::Ok();
+    return FileStatus::Ok();
 }
 
-RecordStatus TextRecordReader::ReadString(QString& sValue)
+FileStatus TextRecordReader::ReadString(QString& sValue)
 {
     QByteArray line;
-    if (RecordStatus st = ReadLine(line); !st)
+    if (FileStatus st = ReadLine(line); !st)
         return st;
     if (line.size() < 2 || !line.startsWith('"') || !line.endsWith('"'))
         return Fail(QStringLiteral("a text between double quotes was expected"));
@@ -69,13 +69,13 @@ RecordStatus TextRecordReader::ReadString(QString& sValue)
     if (!text)
         return Fail(QStringLiteral("a byte the Greek code page does not assign"));
     sValue = *text;
-    return RecordStatus::Ok();
+    return FileStatus::Ok();
 }
 
-RecordStatus TextRecordReader::ReadNumber(int32_t& nValue)
+FileStatus TextRecordReader::ReadNumber(int32_t& nValue)
 {
     QByteArray line;
-    if (RecordStatus st = ReadLine(line); !st)
+    if (FileStatus st = ReadLine(line); !st)
         return st;
     // Exactly the form the writer produces: an optional minus, then 0 or
     // digits without a leading zero; "-0" is not a number we write.
@@ -102,5 +102,5 @@ RecordStatus TextRecordReader::ReadNumber(int32_t& nValue)
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
         return Fail(QStringLiteral("the number is outside the 32-bit range"));
     nValue = static_cast<int32_t>(value);
-    return RecordStatus::Ok();
+    return FileStatus::Ok();
 }

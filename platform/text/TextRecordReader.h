@@ -6,7 +6,7 @@
 // before a value, is a failure naming the line; the reader then stays failed.
 // The device is the caller's, open for reading; the reader does not close it.
 
-#include "platform/text/RecordStatus.h"
+#include "platform/text/FileStatus.h"
 
 #include <QIODevice>
 #include <QString>
@@ -17,8 +17,8 @@ class TextRecordReader {
 public:
     explicit TextRecordReader(QIODevice& device);
 
-    RecordStatus ReadString(QString& sValue);
-    RecordStatus ReadNumber(int32_t& nValue);
+    FileStatus ReadString(QString& sValue);
+    FileStatus ReadNumber(int32_t& nValue);
 
     // True when no further line can be read (end of data).
     bool AtEnd() const;
@@ -30,8 +30,8 @@ public:
     int64_t LineNumber() const { return m_nLine; }
 
 private:
-    RecordStatus ReadLine(QByteArray& line);
-    RecordStatus Fail(const QString& sWhy);
+    FileStatus ReadLine(QByteArray& line);
+    FileStatus Fail(const QString& sWhy);
 
     QIODevice& m_device;
     int64_t m_nLine = 0;

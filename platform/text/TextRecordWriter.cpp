@@ -7,30 +7,30 @@ TextRecordWriter::TextRecordWriter(QIODevice& device)
 {
 }
 
-RecordStatus TextRecordWriter::WriteString(const QString& sValue)
+FileStatus TextRecordWriter::WriteString(const QString& sValue)
 {
     // The form has no escapes: a quote or a line break would end the value
     // early when read back.
     for (QChar ch : sValue) {
         if (ch == u'"' || ch == u'\r' || ch == u'\n')
-            return RecordStatus::Fail(QStringLiteral("a text holds a quote or a line break: %1").arg(sValue));
+            return FileStatus::Fail(QStringLiteral("a text holds a quote or a line break: %1").arg(sValue));
     }
     std::optional<QByteArray> bytes = EncodeCp1253(sValue);
     if (!bytes)
-        return RecordStatus::Fail(QStringLiteral("a text holds a character the Greek code page cannot store: %1")
+        return FileStatus::Fail(QStringLiteral("a text holds a character the Greek code page cannot store: %1")
                                       .arg(sValue));
     return WriteLine('"' + *bytes + '"');
 }
 
-RecordStatus TextRecordWriter::WriteNumber(int32_t nValue)
+FileStatus TextRecordWriter::WriteNumber(int32_t nValue)
 {
     return WriteLine(QByteArray::number(nValue));
 }
 
-RecordStatus TextRecordWriter::WriteLine(const QByteArray& line)
+FileStatus TextRecordWriter::WriteLine(const QByteArray& line)
 {
     QByteArray full = line + "\r\n";
     if (m_device.write(full) != full.size())
-        return RecordStatus::Fail(QStringLiteral("cannot write: %1").arg(m_device.errorString()));
-    return RecordStatus::Ok();
+        return FileStatus::Fail(QStringLiteral("cannot write: %1").arg(m_device.errorString()));
+    return FileStatus::Ok();
 }

@@ -8,7 +8,7 @@
 // 1253 cannot hold, and a failed write, are reported and nothing of that
 // value is written.
 
-#include "platform/text/RecordStatus.h"
+#include "platform/text/FileStatus.h"
 
 #include <QIODevice>
 #include <QString>
@@ -19,11 +19,11 @@ class TextRecordWriter {
 public:
     explicit TextRecordWriter(QIODevice& device);
 
-    RecordStatus WriteString(const QString& sValue);
-    RecordStatus WriteNumber(int32_t nValue);
+    FileStatus WriteString(const QString& sValue);
+    FileStatus WriteNumber(int32_t nValue);
 
 private:
-    RecordStatus WriteLine(const QByteArray& line);
+    FileStatus WriteLine(const QByteArray& line);
 
     QIODevice& m_device;
 };

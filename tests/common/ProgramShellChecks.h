@@ -14,8 +14,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -83,19 +86,32 @@ inline void CheckHelpWindow(frmMainBase& w, const HelpExpectation& e)
 }
 
 // A changed document with a name of its own: Save reaches the program's
-// writer. Until the writer exists it reports a failure, so the document
+// writer through the shell's save path. Until the writer exists it reports
+// a failure, so the file already there stays byte for byte, the document
 // stays modified and the write-error message names the path.
 inline void CheckSaveReachesTheWriter(frmMainBase& w)
 {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
     auto& msg = InstallService<ScriptedMessageBox>(w.Services().MsgBox);
     ShellGlobals& g = w.Globals();
-    g.DocumentFolder = "/nonexistent-folder";
+    g.DocumentFolder = dir.path();
     g.FileName = "plan";
     g.Modified = true;
-    const QString sPath = "/nonexistent-folder/plan." + g.DefaultExtension;
+    const QString sPath = dir.path() + "/plan." + g.DefaultExtension;
+    g.DocumentPath = sPath;
+    {
+        QFile old(sPath);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old document");
+    }
     QCOMPARE(FileSave(w), 7);
     QCOMPARE(msg.Calls.size(), 1);
     QCOMPARE(msg.Calls.first().Prompt, "Δεν μπορώ να γράψω το αρχείο '" + sPath + "'");
     QCOMPARE(msg.Calls.first().Title, w.Program().ProgramTitle);
     QVERIFY(g.Modified);
+    QFile old(sPath);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old document"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"plan." + g.DefaultExtension});
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A main window for the shell's tests: the program's title and default
 // name of the kind given, scripted message boxes and file dialog, and
-// document hooks that write a small text file through QSaveFile, record
+// document hooks that write a small text onto the shell's device, record
 // their calls and can be told to fail.
 
 #include "TestProgramInfo.h"
@@ -11,6 +11,8 @@
 
 #include <QSaveFile>
 #include <QStringList>
+
+#include <functional>
 
 class ScriptedMainWindow : public frmMainBase {
 public:
@@ -29,21 +31,22 @@ public:
 
     ShellGlobals& Globals() override { return G; }
 
-    FileStatus SaveDocumentFile(const QString& sPath) override
+    // Writes "document <FileName>" and records the path of the QSaveFile
+    // the shell handed over (empty for any other device). With FailWrites
+    // it writes the bytes first and then reports a failure, so the shell
+    // must be the one that throws them away. WhileWriting runs after the
+    // bytes are written (a test can spoil the commit there).
+    FileStatus WriteDocument(QIODevice& device) override
     {
-        Writes.append(sPath);
+        auto* file = qobject_cast<QSaveFile*>(&device);
+        Writes.append(file ? file->fileName() : QString());
         Events.append("write");
-        QSaveFile file(sPath);
-        if (!file.open(QIODevice::WriteOnly))
-            return FileStatus::Failure(file.errorString());
-        file.write("document " + G.FileName.toUtf8());
-        if (FailWrites) {
-            file.cancelWriting();
-            return FileStatus::Failure("disk full");
-        }
-        if (!file.commit())
-            return FileStatus::Failure(file.errorString());
-        return FileStatus::Success();
+        device.write("document " + G.FileName.toUtf8());
+        if (WhileWriting)
+            WhileWriting();
+        if (FailWrites)
+            return FileStatus::Fail("disk full");
+        return FileStatus::Ok();
     }
 
     bool OpenPicture(const QString& sPath) override
@@ -70,6 +73,7 @@ public:
     QStringList Events;
     QString NameAtOpen;
     bool FailWrites = false;
+    std::function<void()> WhileWriting;
     bool OpenSucceeds = true;
     int Cuts = 0;
 };

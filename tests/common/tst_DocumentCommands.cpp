@@ -1,6 +1,6 @@
 // The document commands on a scripted main window, in a temporary folder:
 // save, save as, open, the save question, the close check, the caption,
-// and the path routines.
+// the path routines, and the one path every write takes.
 
 #include "ScriptedMainWindow.h"
 
@@ -55,6 +55,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         for (const QString& sName : QDir(m_dir.path()).entryList(QDir::Files))
             QFile::remove(Path(sName));
+        for (const QString& sName : QDir(m_dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir(Path(sName)).removeRecursively();
     }
 
     void splitFilePath_data()
@@ -97,6 +99,89 @@ private slots:
     {
         QCOMPARE(DefaultDocumentFolder(), QDir::homePath());
         QVERIFY(!DefaultDocumentFolder().endsWith('/'));
+    }
+
+    void writeFileAtomically_data()
+    {
+        QTest::addColumn<QString>("target");      // under the temporary folder
+        QTest::addColumn<bool>("before");         // an old file holds "before"
+        QTest::addColumn<bool>("writerFails");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QByteArray>("after");    // the target's bytes afterwards
+        QTest::newRow("new file") << "tile.bmp" << false << false << true << QByteArray("new bytes");
+        QTest::newRow("old file replaced") << "tile.bmp" << true << false << true << QByteArray("new bytes");
+        QTest::newRow("writer fails: old file whole") << "tile.bmp" << true << true << false << QByteArray("before");
+        QTest::newRow("writer fails: no file made") << "tile.bmp" << false << true << false << QByteArray();
+        QTest::newRow("folder missing") << "absent/tile.bmp" << false << false << false << QByteArray();
+    }
+    void writeFileAtomically()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, writerFails);
+        QFETCH(bool, before);
+        if (before)
+            WriteFile(Path(target), "before");
+        int nCalls = 0;
+        const FileStatus status = WriteFileAtomically(Path(target), [&](QIODevice& device) {
+            ++nCalls;
+            device.write("new bytes");
+            return writerFails ? FileStatus::Fail("no room") : FileStatus::Ok();
+        });
+        QTEST(status.bOk, "ok");
+        QCOMPARE(status.sMessage.isEmpty(), status.bOk);
+        if (writerFails)
+            QCOMPARE(status.sMessage, QString("no room"));
+        QCOMPARE(nCalls, target.contains('/') ? 0 : 1);
+        QTEST(ReadAll(Path(target)), "after");
+        // Nothing half-written is left beside the target.
+        const QStringList files = QDir(m_dir.path()).entryList(QDir::Files);
+        QCOMPARE(files, QFile::exists(Path(target)) ? QStringList{target} : QStringList{});
+    }
+
+    void commitFailureIsReported()
+    {
+        // A folder appears where the file goes while it is written: every
+        // write succeeds, the commit cannot put the file in place (for root
+        // too, unlike a read-only folder).
+        const QString sTarget = Path("tile.bmp");
+        auto blockTarget = [&] { QVERIFY(QDir(m_dir.path()).mkdir("tile.bmp")); };
+        const FileStatus status = WriteFileAtomically(sTarget, [&](QIODevice& device) {
+            device.write("new bytes");
+            blockTarget();
+            return FileStatus::Ok();
+        });
+        QVERIFY(!status);
+        QVERIFY(!status.sMessage.isEmpty());
+        QVERIFY(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(sTarget).removeRecursively());
+
+        // Through the save command: reported, nothing of the document changes.
+        ScriptedMainWindow w;
+        Prepare(w, "old");
+        UpdateCaption(w);
+        w.Dialog.Replies = {sTarget};
+        w.WhileWriting = blockTarget;
+        QCOMPARE(FileSaveAs(w), 7);
+        QCOMPARE(w.Writes, QStringList{sTarget});
+        QCOMPARE(Prompts(w.Msg), QStringList{"Δεν μπορώ να γράψω το αρχείο '" + sTarget + "'"});
+        QCOMPARE(w.G.FileName, QString("old"));
+        QVERIFY(w.G.Modified);
+        QVERIFY(w.G.DocumentPath.isEmpty());
+        QCOMPARE(w.windowTitle(), QString("old - Pelvion (modified)"));
+        QVERIFY(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void savedFileBecomesTheDocumentsOnlyOnceWritten()
+    {
+        ScriptedMainWindow w;
+        Prepare(w, "tile");
+        QCOMPARE(FileSave(w), 6);
+        // The writer got the shell's QSaveFile on the document's path.
+        QCOMPARE(w.Writes, QStringList{Path("tile.bmp")});
+        QCOMPARE(ReadAll(Path("tile.bmp")), QByteArray("document tile"));
+        QCOMPARE(w.G.DocumentPath, Path("tile.bmp"));
+        QVERIFY(!w.G.Modified);
+        QCOMPARE(w.windowTitle(), QString("tile - Pelvion"));
     }
 
     void saveWithoutChangesDoesNothing()
@@ -211,11 +296,16 @@ private slots:
         Prepare(w, "tile");
         w.G.DocumentPath = Path("tile.bmp");
         w.FailWrites = true;
+        UpdateCaption(w);
         QCOMPARE(FileSave(w), 7);
+        QCOMPARE(w.Writes, QStringList{Path("tile.bmp")});
         QCOMPARE(Prompts(w.Msg), QStringList{"Δεν μπορώ να γράψω το αρχείο '" + Path("tile.bmp") + "'"});
         QCOMPARE(w.Msg.Calls.first().Style, 48);
         QVERIFY(w.G.Modified);
+        QCOMPARE(w.windowTitle(), QString("tile - Pelvion (modified)"));
+        // The writer's bytes were thrown away: the old file is whole and alone.
         QCOMPARE(ReadAll(Path("tile.bmp")), QByteArray("before"));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"tile.bmp"});
 
         // Through save as: the name it had before comes back.
         w.Msg.Calls.clear();

@@ -39,7 +39,7 @@ private slots:
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         TextRecordWriter writer(buffer);
-        RecordStatus st = writer.WriteString(text);
+        FileStatus st = writer.WriteString(text);
         QVERIFY(!st);
         QVERIFY(!st.sMessage.isEmpty());
         QVERIFY(bytes.isEmpty());
@@ -86,7 +86,7 @@ private slots:
         buffer.open(QIODevice::ReadOnly);
         TextRecordReader reader(buffer);
         int32_t got = 12345;
-        RecordStatus st = reader.ReadNumber(got);
+        FileStatus st = reader.ReadNumber(got);
         QCOMPARE(bool(st), ok);
         QCOMPARE(got, ok ? value : 12345);
     }
@@ -136,7 +136,7 @@ private slots:
         buffer.open(QIODevice::ReadOnly);
         TextRecordReader reader(buffer);
         int32_t got = 0;
-        RecordStatus st = reader.ReadNumber(got);
+        FileStatus st = reader.ReadNumber(got);
         QVERIFY(!st);
         QVERIFY(st.sMessage.startsWith(QStringLiteral("line 1:")));
         // Once failed, the reader stays failed.
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(reader.LineNumber(), 3);
         QVERIFY(reader.AtEnd());
         QCOMPARE(reader.LinesLeftAtMost(), 0);
-        RecordStatus st = reader.ReadNumber(n);
+        FileStatus st = reader.ReadNumber(n);
         QVERIFY(!st);
         QVERIFY(st.sMessage.startsWith(QStringLiteral("line 4:")));
     }

@@ -62,9 +62,9 @@ bool cShape::CalculateAngle(double& dwAngle) const
     return false;
 }
 
-RecordStatus cShape::Store(TextRecordWriter& nFile) const
+FileStatus cShape::Store(TextRecordWriter& nFile) const
 {
-    RecordStatus st = nFile.WriteString(IsTypeOf());
+    FileStatus st = nFile.WriteString(IsTypeOf());
     if (st)
         st = nFile.WriteString(ShapeName);
     if (st && HasLastIndex())
@@ -88,21 +88,21 @@ RecordStatus cShape::Store(TextRecordWriter& nFile) const
     return st;
 }
 
-RecordStatus cShape::Load(TextRecordReader& nFile, bool bMove)
+FileStatus cShape::Load(TextRecordReader& nFile, bool bMove)
 {
     // Everything is read into locals and checked before the shape takes it,
     // so a broken record leaves the shape as it was.
     auto bad = [&](const QString& sWhy) {
-        return RecordStatus::Fail(QStringLiteral("line %1: %2").arg(nFile.LineNumber()).arg(sWhy));
+        return FileStatus::Fail(QStringLiteral("line %1: %2").arg(nFile.LineNumber()).arg(sWhy));
     };
     QString name;
-    if (RecordStatus st = nFile.ReadString(name); !st)
+    if (FileStatus st = nFile.ReadString(name); !st)
         return st;
 
     int64_t count = PointCount();
     if (HasLastIndex()) {
         int32_t lastIndex = 0;
-        if (RecordStatus st = nFile.ReadNumber(lastIndex); !st)
+        if (FileStatus st = nFile.ReadNumber(lastIndex); !st)
             return st;
         const int64_t tailLines = HasFill() ? 4 : 2;
         if (lastIndex < 0 || (int64_t{lastIndex} + 1) * 3 + tailLines > nFile.LinesLeftAtMost())
@@ -118,15 +118,15 @@ RecordStatus cShape::Load(TextRecordReader& nFile, bool bMove)
         int32_t x = 0;
         int32_t y = 0;
         QString label;
-        if (RecordStatus st = nFile.ReadNumber(x); !st)
+        if (FileStatus st = nFile.ReadNumber(x); !st)
             return st;
         if (!InCoordinateRange(int64_t{x} + offset))
             return bad(QStringLiteral("a coordinate is out of range"));
-        if (RecordStatus st = nFile.ReadNumber(y); !st)
+        if (FileStatus st = nFile.ReadNumber(y); !st)
             return st;
         if (!InCoordinateRange(int64_t{y} + offset))
             return bad(QStringLiteral("a coordinate is out of range"));
-        if (RecordStatus st = nFile.ReadString(label); !st)
+        if (FileStatus st = nFile.ReadString(label); !st)
             return st;
         points.push_back({x + offset, y + offset});
         names.push_back(label);
@@ -134,22 +134,22 @@ RecordStatus cShape::Load(TextRecordReader& nFile, bool bMove)
 
     int32_t width = 0;
     int32_t color = 0;
-    if (RecordStatus st = nFile.ReadNumber(width); !st)
+    if (FileStatus st = nFile.ReadNumber(width); !st)
         return st;
     if (width < 1 || width > 6)
         return bad(QStringLiteral("the line width is not 1 to 6"));
-    if (RecordStatus st = nFile.ReadNumber(color); !st)
+    if (FileStatus st = nFile.ReadNumber(color); !st)
         return st;
     if (color < 0 || color > kMaxColor)
         return bad(QStringLiteral("the colour is out of range"));
     int32_t fillStyle = 0;
     int32_t fillColor = 0;
     if (HasFill()) {
-        if (RecordStatus st = nFile.ReadNumber(fillStyle); !st)
+        if (FileStatus st = nFile.ReadNumber(fillStyle); !st)
             return st;
         if (fillStyle < 0 || fillStyle > 7)
             return bad(QStringLiteral("the fill style is not 0 to 7"));
-        if (RecordStatus st = nFile.ReadNumber(fillColor); !st)
+        if (FileStatus st = nFile.ReadNumber(fillColor); !st)
             return st;
         if (fillColor < 0 || fillColor > kMaxColor)
             return bad(QStringLiteral("the fill colour is out of range"));
@@ -166,7 +166,7 @@ RecordStatus cShape::Load(TextRecordReader& nFile, bool bMove)
         FillColor = static_cast<COLORREF>(fillColor);
     }
     IsSelected = false;
-    return RecordStatus::Ok();
+    return FileStatus::Ok();
 }
 
 void cShape::Reset()

@@ -18,7 +18,7 @@
 
 #include "common/core/IdHolder.h"
 #include "platform/gdi/Color.h"
-#include "platform/text/RecordStatus.h"
+#include "platform/text/FileStatus.h"
 #include "unit/shapes/ShapePoint.h"
 #include "unit/shapes/ShapeResult.h"
 #include "unit/shapes/ShapeSettings.h"
@@ -57,12 +57,12 @@ public:
     virtual bool CalculateAngle(double& dwAngle) const;
 
     // Writes the whole record, tag first.
-    RecordStatus Store(TextRecordWriter& nFile) const;
+    FileStatus Store(TextRecordWriter& nFile) const;
     // Reads the rest of a record whose tag the caller has read; with bMove
     // every vertex lands GetPasteOffset() pixels to the right and below.
     // Counts and values are checked before they are used; on failure the
     // shape is left as it was and the caller drops it.
-    RecordStatus Load(TextRecordReader& nFile, bool bMove);
+    FileStatus Load(TextRecordReader& nFile, bool bMove);
 
     // Create is declared by each class with its own parameters.
 

@@ -33,7 +33,7 @@ QByteArray Stored(const cShape& shape)
 
 // Reads a record back the way the file readers do: the tag, then Load on a
 // new shape of that class.
-std::unique_ptr<cShape> Loaded(const ShapeSettings& settings, QByteArray bytes, bool bMove, RecordStatus* status = nullptr)
+std::unique_ptr<cShape> Loaded(const ShapeSettings& settings, QByteArray bytes, bool bMove, FileStatus* status = nullptr)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -44,7 +44,7 @@ std::unique_ptr<cShape> Loaded(const ShapeSettings& settings, QByteArray bytes, 
     std::unique_ptr<cShape> shape = NewShapeOfType(tag, settings);
     if (!shape)
         return nullptr;
-    RecordStatus st = shape->Load(reader, bMove);
+    FileStatus st = shape->Load(reader, bMove);
     if (status)
         *status = st;
     return st ? std::move(shape) : nullptr;
@@ -281,7 +281,7 @@ private slots:
     void malformed()
     {
         QFETCH(QByteArray, record);
-        RecordStatus status;
+        FileStatus status;
         QVERIFY(!Loaded(settings, record, false, &status));
         QVERIFY(!status.bOk);
         QVERIFY(status.sMessage.startsWith(QStringLiteral("line ")));
