@@ -80,6 +80,10 @@ public:
     QAction* mnuViewGrid = nullptr;
     QAction* mnuViewNamePoints = nullptr;
     QAction* mnuViewNameObjects = nullptr;
+    QAction* mnuFunctionMove = nullptr;
+    QAction* mnuFunctionRotate = nullptr;
+    QAction* mnuFunctionScale = nullptr;
+    QAction* mnuFunctionReflect = nullptr;
 
     // ---- Rubber band of the point tool --------------------------------
     ShapeBand shpPoint;

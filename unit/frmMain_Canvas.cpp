@@ -5,6 +5,7 @@
 
 #include "common/Previews.h"
 #include "common/StatusBar.h"
+#include "unit/DialogCommands.h"
 #include "unit/GridDots.h"
 #include "unit/Measure.h"
 #include "unit/ToolTable.h"
@@ -115,7 +116,7 @@ void frmMain::picCanvas_KeyDown(int nKeyCode, int)
 
 void frmMain::picCanvas_DblClick()
 {
-    // The naming dialog, which the select tool opens, comes with it.
+    ShowChangeNamesDialog(*this);
 }
 
 void frmMain::picCanvas_Paint()

@@ -1,5 +1,6 @@
 // frmMain: the command and tools toolbars, the menus' titles, the view
-// toggles with their menu twins, the canvas cursor and the status text.
+// toggles with their menu twins, the transformation menu, the canvas cursor
+// and the status text.
 
 #include "unit/frmMain.h"
 
@@ -7,6 +8,7 @@
 #include "common/StatusBar.h"
 #include "common/ToolSelection.h"
 #include "common/frmSplash.h"
+#include "unit/DialogCommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -121,6 +123,18 @@ void frmMain::BuildMenus()
     connect(mnuViewGrid, &QAction::triggered, this, &frmMain::mnuViewGrid_Click);
     connect(mnuViewNamePoints, &QAction::triggered, this, &frmMain::mnuViewNamePoints_Click);
     connect(mnuViewNameObjects, &QAction::triggered, this, &frmMain::mnuViewNameObjects_Click);
+
+    // Always enabled: with nothing selected the commands still run.
+    const auto addFunction = [this](const char* sName, const QString& sCaption, void (*fnCommand)(frmMain&)) {
+        QAction* item = mnuFunction->addAction(sCaption);
+        item->setObjectName(sName);
+        connect(item, &QAction::triggered, this, [this, fnCommand] { fnCommand(*this); });
+        return item;
+    };
+    mnuFunctionMove = addFunction("mnuFunctionMove", "Μεταφορά ...", ShowMoveDialog);
+    mnuFunctionRotate = addFunction("mnuFunctionRotate", "Περιστροφή ...", ShowRotateDialog);
+    mnuFunctionScale = addFunction("mnuFunctionScale", "Αυξομείωση ...", ShowZoomDialog);
+    mnuFunctionReflect = addFunction("mnuFunctionReflect", "Ανάκλαση ...", ShowReflectDialog);
 }
 
 void frmMain::tlbOptions_ButtonClick(int nButton)

@@ -9,6 +9,11 @@
 // Reads sText as a number; false when it is none (empty text included).
 bool ParseGreekNumber(const QString& sText, double& dValue);
 
+// Reads sText as a plain decimal number: an optional leading sign, digits
+// and at most one decimal comma, with at least one digit; no blanks,
+// grouping or exponent. False for anything else (empty text included).
+bool ParsePlainDecimal(const QString& sText, double& dValue);
+
 // The typed text as a 32-bit integer, a fraction rounded to the nearest
 // whole number with halves to even ("9,6" gives 10, "2,5" gives 2); text
 // that is no number, or lies outside the 32-bit range, gives 0.

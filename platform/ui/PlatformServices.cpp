@@ -1,6 +1,7 @@
 #include "platform/ui/PlatformServices.h"
 
 #include "platform/desktop/QtClipboard.h"
+#include "platform/ui/QtBeep.h"
 #include "platform/ui/QtColorDialog.h"
 #include "platform/ui/QtCommonDialog.h"
 #include "platform/ui/QtHourglass.h"
@@ -12,6 +13,7 @@ PlatformServices::PlatformServices()
     , dlgColor(std::make_unique<QtColorDialog>())
     , WaitPointer(std::make_unique<QtHourglass>())
     , SystemClipboard(std::make_unique<QtClipboard>())
+    , Beeper(std::make_unique<QtBeep>())
 {
 }
 

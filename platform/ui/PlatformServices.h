@@ -4,6 +4,7 @@
 // Qt implementations.
 
 #include "platform/desktop/Clipboard.h"
+#include "platform/ui/Beep.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Hourglass.h"
@@ -22,6 +23,7 @@ struct PlatformServices {
     std::unique_ptr<ColorDialog> dlgColor;
     std::unique_ptr<Hourglass> WaitPointer;
     std::unique_ptr<Clipboard> SystemClipboard;
+    std::unique_ptr<Beep> Beeper;
 };
 
 // Puts a new T into a service slot and returns it, for tests:

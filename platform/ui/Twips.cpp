@@ -22,3 +22,8 @@ int TwipsToPixelsX(double dTwips) { return RoundHalfEven(dTwips / TwipsPerPixelX
 int TwipsToPixelsY(double dTwips) { return RoundHalfEven(dTwips / TwipsPerPixelY()); }
 double PixelsToTwipsX(int nPixels) { return nPixels * TwipsPerPixelX(); }
 double PixelsToTwipsY(int nPixels) { return nPixels * TwipsPerPixelY(); }
+
+QRect TwipsRect(int nLeft, int nTop, int nWidth, int nHeight)
+{
+    return QRect(TwipsToPixelsX(nLeft), TwipsToPixelsY(nTop), TwipsToPixelsX(nWidth), TwipsToPixelsY(nHeight));
+}

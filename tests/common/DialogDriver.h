@@ -10,6 +10,16 @@
 
 #include <functional>
 
+// The names of the dialog's controls that Tab visits, in order.
+inline QStringList TabOrder(QWidget* dlg)
+{
+    QStringList tabs;
+    for (QWidget* w = dlg->nextInFocusChain(); w != dlg; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            tabs << w->objectName();
+    return tabs;
+}
+
 // Runs fnStep on the visible top-level dialog of type T once the modal
 // call has shown it. A step that failed before closing the dialog leaves it
 // to be closed here, so the modal call returns.

@@ -9,6 +9,8 @@ class tst_GreekNumber : public QObject {
 private slots:
     void toInt32_data();
     void toInt32();
+    void plainDecimal_data();
+    void plainDecimal();
 };
 
 void tst_GreekNumber::toInt32_data()
@@ -32,6 +34,40 @@ void tst_GreekNumber::toInt32()
     QFETCH(QString, text);
     QFETCH(int, value);
     QCOMPARE(GreekTextToInt32(text), value);
+}
+
+void tst_GreekNumber::plainDecimal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+    QTest::addColumn<double>("value");
+    QTest::newRow("digits") << "120" << true << 120.0;
+    QTest::newRow("signs") << "-7" << true << -7.0;
+    QTest::newRow("plus") << "+7" << true << 7.0;
+    QTest::newRow("decimal comma") << "0,5" << true << 0.5;
+    QTest::newRow("comma first") << ",5" << true << 0.5;
+    QTest::newRow("comma last") << "5," << true << 5.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("lone sign") << "-" << false << 0.0;
+    QTest::newRow("lone comma") << "," << false << 0.0;
+    QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+    QTest::newRow("sign after digits") << "1-" << false << 0.0;
+    QTest::newRow("full stop") << "1.5" << false << 0.0;
+    QTest::newRow("grouping") << "1.000" << false << 0.0;
+    QTest::newRow("exponent") << "1e3" << false << 0.0;
+    QTest::newRow("blank") << " 5" << false << 0.0;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+}
+
+void tst_GreekNumber::plainDecimal()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QFETCH(double, value);
+    double d = -1;
+    QCOMPARE(ParsePlainDecimal(text, d), number);
+    if (number)
+        QCOMPARE(d, value);
 }
 
 QTEST_MAIN(tst_GreekNumber)

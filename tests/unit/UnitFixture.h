@@ -47,13 +47,13 @@ public:
     }
     // What the window system delivers for a double click: press, release,
     // double click (in place of the second press), release.
-    void DoubleClick(int nX, int nY)
+    void DoubleClick(int nX, int nY, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        Press(nX, nY);
-        Release(nX, nY);
+        Press(nX, nY, mods);
+        Release(nX, nY, mods);
         m_buttons |= Qt::LeftButton;
-        Send(QEvent::MouseButtonDblClick, nX, nY, Qt::LeftButton, Qt::NoModifier);
-        Release(nX, nY);
+        Send(QEvent::MouseButtonDblClick, nX, nY, Qt::LeftButton, mods);
+        Release(nX, nY, mods);
     }
     // A drag with the given tool from (x1, y1) to (x2, y2) through one move.
     void Drag(int nX1, int nY1, int nX2, int nY2, Qt::KeyboardModifiers mods = Qt::NoModifier)

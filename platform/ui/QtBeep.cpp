@@ -1,0 +1,8 @@
+#include "platform/ui/QtBeep.h"
+
+#include <QApplication>
+
+void QtBeep::Sound()
+{
+    QApplication::beep();
+}
