@@ -9,6 +9,7 @@
 frmMainBase::frmMainBase(const ProgramInfo& info, QWidget* parent)
     : QMainWindow(parent)
     , m_info(info)
+    , m_scratch(std::make_unique<ScratchFolder>(info.ProgramTitle.toLower()))
 {
     setObjectName("frmMain");
     setFont(WindowFont());

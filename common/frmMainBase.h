@@ -9,6 +9,7 @@
 #include "common/ProgramInfo.h"
 #include "common/RubberBand.h"
 #include "common/ShellGlobals.h"
+#include "common/core/ScratchFolder.h"
 #include "platform/text/FileStatus.h"
 #include "platform/ui/PlatformServices.h"
 
@@ -111,6 +112,12 @@ public:
     // The desktop session is ending: the same close as the close box.
     // Returns false when the user kept the window open.
     bool QueryEndSession();
+
+    // ---- Scratch folder ---------------------------------------------
+    // The program's private folder for its scratch and undo files: made
+    // with the window, removed with its content when the window unloads
+    // (after CleanUpFiles and ReleaseGlobals) or is destroyed.
+    ScratchFolder& Scratch() { return *m_scratch; }
 
     // ---- Platform services -----------------------------------------
     PlatformServices& Services() { return m_services; }
@@ -218,4 +225,5 @@ private:
 
     PlatformServices m_services;
     bool m_bUnloaded = false;
+    std::unique_ptr<ScratchFolder> m_scratch;
 };

@@ -51,6 +51,7 @@ void frmMainBase::Form_Unload()
 {
     CleanUpFiles();
     ReleaseGlobals();
+    m_scratch->Remove();
 }
 
 void frmMainBase::closeEvent(QCloseEvent* event)

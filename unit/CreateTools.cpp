@@ -3,6 +3,7 @@
 #include "common/DocumentCommands.h"
 #include "common/Previews.h"
 #include "common/SizeDialogs.h"
+#include "common/core/RegularPolygon.h"
 #include "unit/EditCommands.h"
 #include "unit/Selection.h"
 #include "unit/frmMain.h"
@@ -14,18 +15,12 @@
 #include "unit/shapes/cPolyline.h"
 #include "unit/shapes/cRectangle.h"
 
-#include "platform/text/Rounding.h"
-
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
-constexpr double Pi = 3.14159265359;
-constexpr double TwoPi = 6.28318530718;
-
 bool ShapeWanted(const frmMain& form)
 {
     return !form.G.EscapePressed && form.G.MouseMoved;
@@ -235,16 +230,12 @@ void RegularPolygonMouseUp(frmMain& form)
     SetAllSelected(form, false);
 
     const UnitGlobals& g = form.G;
-    const double dx = g.PointerX - g.StartX;
-    const double dy = g.PointerY - g.StartY;
-    const int side = RoundHalfEven(std::sqrt(dx * dx + dy * dy));
-    const double r = side / (2 * std::sin(Pi / n));
-    std::vector<int32_t> x(static_cast<size_t>(n));
-    std::vector<int32_t> y(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const double a = i * (TwoPi / n);
-        x[static_cast<size_t>(i)] = RoundHalfEven(g.StartX + r * std::cos(a));
-        y[static_cast<size_t>(i)] = RoundHalfEven(g.StartY + r * std::sin(a));
+    const std::vector<QPoint> vertices = RegularPolygonVertices(g.StartX, g.StartY, g.PointerX, g.PointerY, n);
+    std::vector<int32_t> x;
+    std::vector<int32_t> y;
+    for (const QPoint& p : vertices) {
+        x.push_back(p.x());
+        y.push_back(p.y());
     }
     AppendNewShape<cPolygon>(form, "π", [&](cPolygon& shape, const QString& sName) {
         shape.Create(x, y, n - 1, g.LineWidth, g.OutlineColor, g.FillStyle, g.FillColor, true, sName);
