@@ -169,10 +169,7 @@ void FileOpen(frmMainBase& form)
 
 int AskSaveChanges(frmMainBase& form)
 {
-    const QString sStart = form.Program().Kind == ProgramKind::Unit
-        ? "Να αποθηκευθούν οι αλλαγές στο αρχείο '"
-        : "Να Αποθηκευθούν οι αλλαγές στο αρχείο '";
-    return form.MsgBox(sStart + form.Globals().FileName + "' ?", StyleQuestionYesNoCancel);
+    return form.MsgBox(form.Program().SaveQuestionStart + form.Globals().FileName + "' ?", StyleQuestionYesNoCancel);
 }
 
 bool ConfirmClose(frmMainBase& form)

@@ -51,7 +51,7 @@ std::unique_ptr<frmMainBase> StartUp(const ProgramInfo& info, const MainWindowFa
     // The window object holds the program-wide variables the hooks set; it
     // is loaded and shown only after the splash window.
     std::unique_ptr<frmMainBase> main = createMain();
-    if (info.Kind != ProgramKind::Motif)
+    if (info.HasDrawingTools)
         main->InitPalette();
     main->InitGlobals();
 

@@ -37,7 +37,7 @@ void EditGridSize(frmMainBase& main)
     main.RepaintCanvas();
     UpdateSizePanels(main);
     // Unit's geometry files store the grid; Mosaic's pictures do not.
-    if (main.Program().Kind == ProgramKind::Unit && (g.GridSizeX != nOldX || g.GridSizeY != nOldY))
+    if (main.Program().GridSizeInDocument && (g.GridSizeX != nOldX || g.GridSizeY != nOldY))
         SetModified(main, true);
 }
 

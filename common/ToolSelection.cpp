@@ -45,7 +45,7 @@ void SelectTool(frmMainBase& main, int nTool)
     if (QAction* button = ToolbarButton(main.tlbTools, nTool))
         button->setChecked(true);
 
-    const int nFixed = main.Program().Kind == ProgramKind::Mosaic ? 2 : 3;
+    const int nFixed = main.Program().FixedToolButton;
     QAction* fixed = ToolbarButton(main.tlbTools, nFixed);
     if (fixed && nFixed <= main.imlTools.size())
         fixed->setIcon(main.imlTools[nFixed - 1]);

@@ -1,6 +1,6 @@
 #include "common/frmCanvas.h"
 
-#include "common/ShellGlobals.h"
+#include "common/core/ShellGlobals.h"
 
 namespace {
 SizeFormLayout CanvasForm()

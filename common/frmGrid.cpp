@@ -1,6 +1,6 @@
 #include "common/frmGrid.h"
 
-#include "common/ShellGlobals.h"
+#include "common/core/ShellGlobals.h"
 
 namespace {
 SizeFormLayout GridForm()

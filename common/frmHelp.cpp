@@ -22,10 +22,9 @@ frmHelp::frmHelp(const ProgramInfo& info, QWidget* parent)
     txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    const bool bMosaic = info.Kind == ProgramKind::Mosaic;
-    const int nMargin = bMosaic ? 30 : 60;
-    txtHelp->setGeometry(TwipsToPixelsX(nMargin), TwipsToPixelsY(nMargin),
-                         TwipsToPixelsX(bMosaic ? 8295 : 8265), TwipsToPixelsY(bMosaic ? 4695 : 4665));
+    const QRect box = info.HelpTextTwips;
+    txtHelp->setGeometry(TwipsToPixelsX(box.x()), TwipsToPixelsY(box.y()), TwipsToPixelsX(box.width()),
+                         TwipsToPixelsY(box.height()));
     txtHelp->setPlainText(HelpText(info));
     txtHelp->setFocus();
 

@@ -24,7 +24,7 @@ frmMainBase::frmMainBase(const ProgramInfo& info, QWidget* parent)
     tlbTools = new QToolBar(Client);
     tlbTools->setObjectName("tlbTools");
     tlbTools->setOrientation(Qt::Vertical);
-    if (info.Kind != ProgramKind::Motif) {
+    if (info.HasDrawingTools) {
         tlbDrawing = new QToolBar(Client);
         tlbDrawing->setObjectName("tlbDrawing");
         tlbDrawing->setOrientation(Qt::Vertical);

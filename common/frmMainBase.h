@@ -8,8 +8,8 @@
 #include "common/PictureBox.h"
 #include "common/ProgramInfo.h"
 #include "common/RubberBand.h"
-#include "common/ShellGlobals.h"
 #include "common/core/ScratchFolder.h"
+#include "common/core/ShellGlobals.h"
 #include "platform/text/FileStatus.h"
 #include "platform/ui/PlatformServices.h"
 

@@ -222,7 +222,7 @@ void frmMainBase::Form_Resize()
 
     // Unit's canvas shows its grid dots and shapes, which depend on the
     // canvas size, so it is repainted at once.
-    if (m_info.Kind == ProgramKind::Unit)
+    if (m_info.RepaintsCanvasOnLayout)
         RepaintCanvas();
 }
 

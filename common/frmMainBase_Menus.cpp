@@ -34,7 +34,6 @@ QMenu* AddMenu(QMenuBar* bar, const QString& sName, const QString& sCaption)
 
 void frmMainBase::CreateMenus()
 {
-    const bool bUnit = m_info.Kind == ProgramKind::Unit;
     QMenuBar* bar = menuBar();
 
     mnuFile = AddMenu(bar, "mnuFile", "Αρχείο");
@@ -42,12 +41,10 @@ void frmMainBase::CreateMenus()
     mnuFileOpen = AddItem(this, mnuFile, "mnuFileOpen", "'Ανοιγμα ...");
     mnuFile->addSeparator();
     mnuFileSave = AddItem(this, mnuFile, "mnuFileSave", "Αποθήκευση");
-    mnuFileSaveAs = AddItem(this, mnuFile, "mnuFileSaveAs",
-                            bUnit ? "Αποθήκευση Ως ..." : "Αποθήκευση  Ως...");
+    mnuFileSaveAs = AddItem(this, mnuFile, "mnuFileSaveAs", m_info.SaveAsCaption);
     mnuFile->addSeparator();
     mnuFilePrint = AddItem(this, mnuFile, "mnuFilePrint", "Εκτύπωση");
-    mnuFilePrintSetup = AddItem(this, mnuFile, "mnuFilePrintSetup",
-                                bUnit ? "Αρχικοποίηση Εκτύπωσης ..." : "Αρχικοποίηση Εκτύπωσης...");
+    mnuFilePrintSetup = AddItem(this, mnuFile, "mnuFilePrintSetup", m_info.PrintSetupCaption);
     mnuFile->addSeparator();
     mnuFileExit = AddItem(this, mnuFile, "mnuFileExit", "Έξοδος");
 
@@ -59,7 +56,7 @@ void frmMainBase::CreateMenus()
     mnuEditCut = AddItem(this, mnuEdit, "mnuEditCut", "Αποκοπή");
     mnuEditCut->setEnabled(false);
 
-    if (m_info.Kind != ProgramKind::Motif) {
+    if (m_info.HasSizeMenu) {
         mnuSize = AddMenu(bar, "mnuSize", "Επιλογή");
         mnuSizeGrid = AddItem(this, mnuSize, "mnuSizeGrid", "Πλέγμα ...");
         mnuSizeCanvas = AddItem(this, mnuSize, "mnuSizeCanvas", "Καμβάς ...");
@@ -76,7 +73,7 @@ void frmMainBase::CreateMenus()
     connect(mnuFileExit, &QAction::triggered, this, [this] { close(); });
     connect(mnuHelpIndex, &QAction::triggered, this, [this] { ShowHelp(*this); });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { ShowAbout(this); });
-    if (!bUnit) {
+    if (m_info.UsesShellFileCommands) {
         connect(mnuFileOpen, &QAction::triggered, this, [this] { FileOpen(*this); });
         connect(mnuFileSaveAs, &QAction::triggered, this, [this] { FileSaveAs(*this); });
         connect(mnuFilePrint, &QAction::triggered, this, [this] { FilePrint(*this); });

@@ -21,13 +21,12 @@ frmSplash::frmSplash(const ProgramInfo& info, QWidget* parent)
     setObjectName("frmSplash");
     setModal(true);
     setFocusPolicy(Qt::StrongFocus);
-    const bool unit = info.Kind == ProgramKind::Unit;
-    setFixedSize(TwipsToPixelsX(unit ? 8265 : 8280), TwipsToPixelsY(6120));
+    setFixedSize(TwipsToPixelsX(info.SplashWidthTwips), TwipsToPixelsY(6120));
 
     imgSplash = new PictureBox("imgSplash", this);
     imgSplash->AutoRedraw = true;
     imgSplash->Image.load(info.SplashResource);
-    imgSplash->move(TwipsToPixelsX(unit ? -30 : 0), TwipsToPixelsY(unit ? -30 : 0));
+    imgSplash->move(TwipsToPixelsX(info.SplashPictureTwips.x()), TwipsToPixelsY(info.SplashPictureTwips.y()));
     // Shown at its own size; without a picture the box still covers the window.
     imgSplash->resize(imgSplash->Image.isNull() ? size() : imgSplash->Image.size());
     connect(imgSplash, &PictureBox::Click, this, &frmSplash::imgSplash_Click);

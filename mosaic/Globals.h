@@ -1,7 +1,7 @@
 #pragma once
 // Mosaic's program-wide variables: one instance, owned by its frmMain.
 
-#include "common/ShellGlobals.h"
+#include "common/core/ShellGlobals.h"
 
 struct MosaicGlobals : ShellGlobals {
 };

@@ -3,7 +3,6 @@
 ProgramInfo MosaicProgramInfo()
 {
     ProgramInfo info;
-    info.Kind = ProgramKind::Mosaic;
     info.ProgramTitle = "Pelvion";
     info.VersionMajor = 1;
     info.VersionMinor = 30;
@@ -12,6 +11,8 @@ ProgramInfo MosaicProgramInfo()
     info.HelpResource = ":/mosaic/help.txt";
     info.UndoFileName = "mosaic.und";
     info.SplashResource = ":/splash/mosaic.jpg";
+    info.FixedToolButton = 2;
+    info.HelpTextTwips = {30, 30, 8295, 4695};
     return info;
 }
 

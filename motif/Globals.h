@@ -1,7 +1,7 @@
 #pragma once
 // Motif's program-wide variables: one instance, owned by its frmMain.
 
-#include "common/ShellGlobals.h"
+#include "common/core/ShellGlobals.h"
 
 struct MotifGlobals : ShellGlobals {
 };

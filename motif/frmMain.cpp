@@ -3,7 +3,6 @@
 ProgramInfo MotifProgramInfo()
 {
     ProgramInfo info;
-    info.Kind = ProgramKind::Motif;
     info.ProgramTitle = "Tramelo";
     info.VersionMajor = 1;
     info.VersionMinor = 30;
@@ -12,6 +11,8 @@ ProgramInfo MotifProgramInfo()
     info.HelpResource = ":/motif/help.txt";
     info.UndoFileName = "motif.und";
     info.SplashResource = ":/splash/motif.jpg";
+    info.HasDrawingTools = false;
+    info.HasSizeMenu = false;
     return info;
 }
 

@@ -11,7 +11,6 @@
 ProgramInfo UnitProgramInfo()
 {
     ProgramInfo info;
-    info.Kind = ProgramKind::Unit;
     info.ProgramTitle = "Kardela";
     info.VersionMajor = 1;
     info.VersionMinor = 4;
@@ -20,6 +19,14 @@ ProgramInfo UnitProgramInfo()
     info.HelpResource = ":/unit/help.txt";
     info.UndoFileName = "unit.und";
     info.SplashResource = ":/splash/unit.jpg";
+    info.UsesShellFileCommands = false;
+    info.RepaintsCanvasOnLayout = true;
+    info.GridSizeInDocument = true;
+    info.SaveAsCaption = "Αποθήκευση Ως ...";
+    info.PrintSetupCaption = "Αρχικοποίηση Εκτύπωσης ...";
+    info.SaveQuestionStart = "Να αποθηκευθούν οι αλλαγές στο αρχείο '";
+    info.SplashWidthTwips = 8265;
+    info.SplashPictureTwips = {-30, -30};
     return info;
 }
 

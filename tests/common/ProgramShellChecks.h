@@ -1,9 +1,10 @@
 #pragma once
 // Checks of the shell as each program's real main window carries it: the
-// help window opened from the Help menu, and the save command reaching the
-// program's document hooks. Each program's test calls them with its own
-// expectations.
+// help window opened from the Help menu, the save command reaching the
+// program's document hooks, and the program's facts. Each program's test
+// calls them with its own expectations.
 
+#include "TestProgramInfo.h"
 #include "common/DocumentCommands.h"
 #include "common/frmHelp.h"
 #include "common/frmMainBase.h"
@@ -114,4 +115,16 @@ inline void CheckSaveReachesTheWriter(frmMainBase& w)
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old document"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"plan." + g.DefaultExtension});
+}
+
+// The program's facts are those its kind's shell tests run with, so what
+// they check holds for the program too (resources aside: the shell tests
+// do not load them).
+inline void CheckProgramFacts(const ProgramInfo& real, ProgramKind kind)
+{
+    ProgramInfo expected = TestProgramInfo(kind);
+    expected.UndoFileName = real.UndoFileName;
+    expected.HelpResource = real.HelpResource;
+    expected.SplashResource = real.SplashResource;
+    QVERIFY(real == expected);
 }

@@ -1,14 +1,15 @@
 #pragma once
-// A bare main window of the shell for tests: the base's controls and hooks,
-// the program's kind chosen by the test; counts the canvas repaints it is
-// asked for.
+// A bare main window of the shell for tests: the base's controls and hooks
+// with the facts of the program kind the test chooses; counts the canvas
+// repaints it is asked for.
 
+#include "TestProgramInfo.h"
 #include "common/frmMainBase.h"
 
 class TestMain : public frmMainBase {
 public:
     explicit TestMain(ProgramKind kind)
-        : frmMainBase(Info(kind))
+        : frmMainBase(TestProgramInfo(kind))
     {
     }
     ShellGlobals& Globals() override { return G; }
@@ -19,14 +20,4 @@ public:
     }
     ShellGlobals G;
     int Repaints = 0;
-
-private:
-    static ProgramInfo Info(ProgramKind kind)
-    {
-        ProgramInfo info;
-        info.Kind = kind;
-        info.ProgramTitle = "Test";
-        info.DefaultDocumentName = "untitled";
-        return info;
-    }
 };

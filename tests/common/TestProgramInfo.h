@@ -1,13 +1,16 @@
 #pragma once
-// The title, version and default document name of each program kind, for
-// the shell's test windows (they link the shell alone, not the programs).
+// The facts of each program, for the shell's test windows (they link the
+// shell alone, not the programs): the same values each program's frmMain
+// gives, so a shell test of a kind sees that program's shell. The kind
+// exists in the tests only; the shell reads the facts.
 
 #include "common/ProgramInfo.h"
+
+enum class ProgramKind { Unit, Mosaic, Motif };
 
 inline ProgramInfo TestProgramInfo(ProgramKind kind)
 {
     ProgramInfo info;
-    info.Kind = kind;
     switch (kind) {
     case ProgramKind::Unit:
         info.ProgramTitle = "Kardela";
@@ -15,6 +18,14 @@ inline ProgramInfo TestProgramInfo(ProgramKind kind)
         info.VersionMinor = 4;
         info.VersionRevision = 0;
         info.DefaultDocumentName = "Ανώνυμο";
+        info.UsesShellFileCommands = false;
+        info.RepaintsCanvasOnLayout = true;
+        info.GridSizeInDocument = true;
+        info.SaveAsCaption = "Αποθήκευση Ως ...";
+        info.PrintSetupCaption = "Αρχικοποίηση Εκτύπωσης ...";
+        info.SaveQuestionStart = "Να αποθηκευθούν οι αλλαγές στο αρχείο '";
+        info.SplashWidthTwips = 8265;
+        info.SplashPictureTwips = {-30, -30};
         break;
     case ProgramKind::Mosaic:
         info.ProgramTitle = "Pelvion";
@@ -22,6 +33,8 @@ inline ProgramInfo TestProgramInfo(ProgramKind kind)
         info.VersionMinor = 30;
         info.VersionRevision = 32;
         info.DefaultDocumentName = "untitled";
+        info.FixedToolButton = 2;
+        info.HelpTextTwips = {30, 30, 8295, 4695};
         break;
     case ProgramKind::Motif:
         info.ProgramTitle = "Tramelo";
@@ -29,6 +42,8 @@ inline ProgramInfo TestProgramInfo(ProgramKind kind)
         info.VersionMinor = 30;
         info.VersionRevision = 32;
         info.DefaultDocumentName = "untitled";
+        info.HasDrawingTools = false;
+        info.HasSizeMenu = false;
         break;
     }
     return info;

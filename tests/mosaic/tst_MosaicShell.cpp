@@ -7,6 +7,8 @@
 class tst_MosaicShell : public QObject {
     Q_OBJECT
 private slots:
+    void factsAreThoseOfTheShellTests() { CheckProgramFacts(MosaicProgramInfo(), ProgramKind::Mosaic); }
+
     void helpWindow()
     {
         frmMain w;

@@ -7,6 +7,8 @@
 class tst_MotifShell : public QObject {
     Q_OBJECT
 private slots:
+    void factsAreThoseOfTheShellTests() { CheckProgramFacts(MotifProgramInfo(), ProgramKind::Motif); }
+
     void helpWindow()
     {
         frmMain w;

@@ -7,6 +7,8 @@
 class tst_UnitShell : public QObject {
     Q_OBJECT
 private slots:
+    void factsAreThoseOfTheShellTests() { CheckProgramFacts(UnitProgramInfo(), ProgramKind::Unit); }
+
     void helpWindow()
     {
         frmMain w;

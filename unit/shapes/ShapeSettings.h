@@ -4,7 +4,7 @@
 // shapes are handed a reference to the program's own values and never keep
 // a copy; the grid size comes from the shell's part (GridSizeX, GridSizeY).
 
-#include "common/ShellGlobals.h"
+#include "common/core/ShellGlobals.h"
 
 #include <QString>
 
