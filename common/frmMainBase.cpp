@@ -58,4 +58,11 @@ frmMainBase::frmMainBase(const ProgramInfo& info, QWidget* parent)
     InitOverlay();
 }
 
-frmMainBase::~frmMainBase() = default;
+frmMainBase::~frmMainBase()
+{
+    // The program's part of the window is gone, and Qt's deletion of the
+    // child widgets still sends them events: none may reach the shell.
+    m_layoutEvents.reset();
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}

@@ -226,4 +226,7 @@ private:
     PlatformServices m_services;
     bool m_bUnloaded = false;
     std::unique_ptr<ScratchFolder> m_scratch;
+    // The layout's event filter; parentless, so the destructor can remove it
+    // before Qt deletes the children that it watches.
+    std::unique_ptr<QObject> m_layoutEvents;
 };

@@ -52,8 +52,7 @@ int ScrollMaximum(long long nTwips)
 class LayoutEvents : public QObject {
 public:
     explicit LayoutEvents(frmMainBase* main)
-        : QObject(main)
-        , m_main(main)
+        : m_main(main)
     {
     }
 
@@ -78,10 +77,9 @@ private:
 
 void frmMainBase::InitLayout()
 {
-    auto* events = new LayoutEvents(this);
-    Client->installEventFilter(events);
-    scrHorizontal->installEventFilter(events);
-    scrVertical->installEventFilter(events);
+    m_layoutEvents = std::make_unique<LayoutEvents>(this);
+    for (QWidget* watched : std::initializer_list<QWidget*>{Client, scrHorizontal, scrVertical})
+        watched->installEventFilter(m_layoutEvents.get());
 
     // The bars keep the thickness the style gives them; the corner box
     // matches it.
