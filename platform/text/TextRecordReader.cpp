@@ -2,13 +2,16 @@
 
 #include "platform/text/CodePage1253.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
-// No value of a record comes near this; a longer line is not one of ours,
-// and the cap keeps a broken file from making the reader allocate without
-// bound.
-constexpr qint64 kMaxLineBytes = 64 * 1024;
+// The buffer holds at most one line of the limit with its CR LF; a device
+// read fills what is free of it.
+constexpr qsizetype kLargestBuffer = TextRecordReader::MaxLineBytes + 2;
+constexpr qsizetype kChunkBytes = 16 * 1024;
+constexpr qsizetype kSmallestBuffer = 256;
 }
 
 TextRecordReader::TextRecordReader(QIODevice& device)
@@ -18,7 +21,7 @@ TextRecordReader::TextRecordReader(QIODevice& device)
 
 bool TextRecordReader::AtEnd() const
 {
-    return m_bFailed || m_device.atEnd();
+    return m_bFailed || (m_nBegin == m_nEnd && m_device.atEnd());
 }
 
 int64_t TextRecordReader::LinesLeftAtMost() const
@@ -27,7 +30,8 @@ int64_t TextRecordReader::LinesLeftAtMost() const
         return 0;
     if (m_device.isSequential())
         return std::numeric_limits<int64_t>::max();
-    return m_device.bytesAvailable() / 3;
+    const qint64 deviceLeft = m_nDeviceLeft >= 0 ? m_nDeviceLeft : m_device.bytesAvailable();
+    return (m_nEnd - m_nBegin + deviceLeft) / 3;
 }
 
 FileStatus TextRecordReader::Fail(const QString& sWhy)
@@ -36,45 +40,105 @@ FileStatus TextRecordReader::Fail(const QString& sWhy)
     return FileStatus::Fail(QStringLiteral("line %1: %2").arg(m_nLine).arg(sWhy));
 }
 
-FileStatus TextRecordReader::ReadLine(QByteArray& line)
+bool TextRecordReader::Fill()
+{
+    const qsizetype unread = m_nEnd - m_nBegin;
+    if (m_nBegin > 0) {
+        std::memmove(m_buffer.get(), m_buffer.get() + m_nBegin, static_cast<size_t>(unread));
+        m_nBegin = 0;
+        m_nEnd = unread;
+    }
+    if (m_nEnd == m_nCapacity) {
+        // A short file gets a buffer of its own size; a line that does not
+        // fit doubles it, up to the limit.
+        qsizetype capacity = std::min(m_nCapacity * 2, kLargestBuffer);
+        if (m_nCapacity == 0) {
+            const qint64 available = m_device.isSequential() ? kChunkBytes : m_device.bytesAvailable();
+            capacity = static_cast<qsizetype>(std::clamp<qint64>(available, kSmallestBuffer, kChunkBytes));
+        }
+        if (capacity <= m_nCapacity)
+            return false;
+        std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(capacity));
+        if (m_nEnd > 0)
+            std::memcpy(grown.get(), m_buffer.get(), static_cast<size_t>(m_nEnd));
+        m_buffer = std::move(grown);
+        m_nCapacity = capacity;
+    }
+    const qint64 got = m_device.read(m_buffer.get() + m_nEnd, m_nCapacity - m_nEnd);
+    if (got < 0) {
+        m_bReadError = true;
+        return false;
+    }
+    m_nEnd += static_cast<qsizetype>(got);
+    if (!m_device.isSequential())
+        m_nDeviceLeft = m_device.bytesAvailable();
+    return got > 0;
+}
+
+FileStatus TextRecordReader::ReadLine(QByteArrayView& line)
 {
     if (m_bFailed)
         return FileStatus::Fail(QStringLiteral("line %1: reading stopped at an earlier error").arg(m_nLine));
     ++m_nLine;
-    if (m_device.atEnd())
-        return Fail(QStringLiteral("the data ends before the record is complete"));
-    line = m_device.readLine(kMaxLineBytes + 2);
-    if (!line.endsWith("\r\n")) {
-        if (line.size() >= kMaxLineBytes + 2)
+    // Each byte is searched for the line feed once, however many reads the
+    // line takes.
+    qsizetype searched = 0;
+    const char* lf = nullptr;
+    for (;;) {
+        const qsizetype unread = m_nEnd - m_nBegin;
+        if (unread > searched) {
+            lf = static_cast<const char*>(
+                std::memchr(m_buffer.get() + m_nBegin + searched, '\n', static_cast<size_t>(unread - searched)));
+            if (lf)
+                break;
+        }
+        searched = unread;
+        if (unread >= kLargestBuffer)
             return Fail(QStringLiteral("the line is too long"));
-        return Fail(QStringLiteral("the line does not end with CR LF"));
+        if (!Fill()) {
+            if (m_bReadError)
+                return Fail(QStringLiteral("cannot read: %1").arg(m_device.errorString()));
+            if (m_nEnd == m_nBegin)
+                return Fail(QStringLiteral("the data ends before the record is complete"));
+            break;  // the data ends inside this line
+        }
     }
-    line.chop(2);
-    if (line.contains('\r') || line.contains('\n'))
+    const char* start = m_buffer.get() + m_nBegin;
+    const char* stop = lf ? lf : m_buffer.get() + m_nEnd;
+    m_nBegin = stop - m_buffer.get() + (lf ? 1 : 0);
+    const bool bCrLf = lf && stop > start && stop[-1] == '\r';
+    if (bCrLf)
+        --stop;
+    if (stop - start > MaxLineBytes)
+        return Fail(QStringLiteral("the line is too long"));
+    if (!bCrLf)
+        return Fail(QStringLiteral("the line does not end with CR LF"));
+    if (std::memchr(start, '\r', static_cast<size_t>(stop - start)))
         return Fail(QStringLiteral("a stray line break"));
+    line = QByteArrayView(start, stop - start);
     return FileStatus::Ok();
 }
 
 FileStatus TextRecordReader::ReadString(QString& sValue)
 {
-    QByteArray line;
+    QByteArrayView line;
     if (FileStatus st = ReadLine(line); !st)
         return st;
-    if (line.size() < 2 || !line.startsWith('"') || !line.endsWith('"'))
+    if (line.size() < 2 || line.front() != '"' || line.back() != '"')
         return Fail(QStringLiteral("a text between double quotes was expected"));
-    QByteArrayView inner = QByteArrayView(line).sliced(1, line.size() - 2);
+    QByteArrayView inner = line.sliced(1, line.size() - 2);
     if (inner.contains('"'))
         return Fail(QStringLiteral("a double quote inside a text"));
     std::optional<QString> text = DecodeCp1253(inner);
     if (!text)
         return Fail(QStringLiteral("a byte the Greek code page does not assign"));
-    sValue = *text;
+    sValue = std::move(*text);
     return FileStatus::Ok();
 }
 
 FileStatus TextRecordReader::ReadNumber(int32_t& nValue)
 {
-    QByteArray line;
+    QByteArrayView line;
     if (FileStatus st = ReadLine(line); !st)
         return st;
     // Exactly the form the writer produces: an optional minus, then 0 or

@@ -5,7 +5,54 @@
 #include "platform/text/TextRecordWriter.h"
 
 #include <QBuffer>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+// A sequential device handing out at most a few bytes per read, so a read
+// of the reader can end between any two bytes.
+class TrickleDevice : public QIODevice {
+public:
+    TrickleDevice(QByteArray bytes, qint64 step)
+        : m_bytes(std::move(bytes))
+        , m_step(step)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_pos + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = std::min({maxSize, m_step, m_bytes.size() - m_pos});
+        std::memcpy(data, m_bytes.constData() + m_pos, static_cast<size_t>(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_step;
+    qint64 m_pos = 0;
+};
+
+// The bytes as a whole buffer (step 0) or a few at a time.
+std::unique_ptr<QIODevice> Source(const QByteArray& bytes, qint64 step)
+{
+    if (step > 0)
+        return std::make_unique<TrickleDevice>(bytes, step);
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
+}
+}
 
 class tst_TextRecord : public QObject {
     Q_OBJECT
@@ -123,25 +170,139 @@ private slots:
     void lineEnds_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("line feed alone") << QByteArray("1\n2\r\n");
-        QTest::newRow("carriage return alone") << QByteArray("1\r2\r\n");
-        QTest::newRow("no end at all") << QByteArray("1");
-        QTest::newRow("nothing") << QByteArray();
-        QTest::newRow("overlong line") << QByteArray(70000, '1') + "\r\n";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("line feed alone") << QByteArray("1\n2\r\n") << QStringLiteral("does not end with CR LF");
+        QTest::newRow("carriage return alone") << QByteArray("1\r2\r\n") << QStringLiteral("stray line break");
+        QTest::newRow("carriage return ending the data") << QByteArray("1\r") << QStringLiteral("does not end with CR LF");
+        QTest::newRow("no end at all") << QByteArray("1") << QStringLiteral("does not end with CR LF");
+        QTest::newRow("nothing") << QByteArray() << QStringLiteral("data ends");
+        QTest::newRow("overlong line") << QByteArray(70000, '1') + "\r\n" << QStringLiteral("too long");
     }
     void lineEnds()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        // A few bytes per device read put a read boundary between every CR
+        // and LF, and after a CR that ends the data.
+        for (qint64 step : {qint64(0), qint64(1), qint64(2), qint64(3)}) {
+            std::unique_ptr<QIODevice> device = Source(bytes, step);
+            TextRecordReader reader(*device);
+            int32_t got = 0;
+            FileStatus st = reader.ReadNumber(got);
+            QVERIFY(!st);
+            QVERIFY2(st.sMessage.startsWith(QStringLiteral("line 1:")), qPrintable(st.sMessage));
+            QVERIFY2(st.sMessage.contains(why), qPrintable(st.sMessage));
+            // Once failed, the reader stays failed.
+            QVERIFY(!reader.ReadNumber(got));
+            QVERIFY(reader.AtEnd());
+        }
+    }
+
+    // The stated limit is the real one: a text line of exactly that many
+    // bytes reads, and so does the line after it; one byte more is refused
+    // as too long, with or without a line end.
+    void lineLimit_data()
+    {
+        const qsizetype limit = TextRecordReader::MaxLineBytes;
+        auto text = [](qsizetype lineBytes) { return '"' + QByteArray(lineBytes - 2, 'a') + '"'; };
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("exactly the limit") << text(limit) + "\r\n7\r\n" << true;
+        QTest::newRow("one byte past") << text(limit + 1) + "\r\n7\r\n" << false;
+        QTest::newRow("one past, line feed alone") << text(limit + 1) + "\n7\r\n" << false;
+        QTest::newRow("one past, data ends") << text(limit + 1) << false;
+        QTest::newRow("far past, no line end") << QByteArray(3 * limit, 'a') << false;
+    }
+    void lineLimit()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ok);
+        for (qint64 step : {qint64(0), qint64(1000), qint64(1)}) {
+            std::unique_ptr<QIODevice> device = Source(bytes, step);
+            TextRecordReader reader(*device);
+            QString text;
+            FileStatus st = reader.ReadString(text);
+            QCOMPARE(bool(st), ok);
+            if (!ok) {
+                QVERIFY2(st.sMessage.contains(QStringLiteral("line 1: the line is too long")), qPrintable(st.sMessage));
+                continue;
+            }
+            QCOMPARE(text, QString(TextRecordReader::MaxLineBytes - 2, u'a'));
+            int32_t n = 0;
+            QVERIFY(reader.ReadNumber(n));
+            QCOMPARE(n, 7);
+            QVERIFY(reader.AtEnd());
+        }
+    }
+
+    // Many values of every length and kind read back the same whether the
+    // device hands out everything at once, a few bytes per read, or is a
+    // file.
+    void sameValuesWhateverTheReads()
+    {
+        struct Value {
+            bool bText;
+            QString sText;
+            int32_t nNumber;
+        };
+        std::vector<Value> values;
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            TextRecordWriter writer(buffer);
+            const QString letters = QStringLiteral("ΑαΩω,x ");
+            for (int i = 0; i < 3000; ++i) {
+                Value v{i % 3 == 0, {}, 0};
+                if (v.bText) {
+                    for (int k = 0; k < (i * 37) % 301; ++k)
+                        v.sText += letters[(i + k) % letters.size()];
+                    QVERIFY(writer.WriteString(v.sText));
+                } else {
+                    v.nNumber = i % 7 == 0 ? (i % 2 ? 2147483647 : -2147483647 - 1) : (i * 7919) % 200001 - 100000;
+                    QVERIFY(writer.WriteNumber(v.nNumber));
+                }
+                values.push_back(v);
+            }
+        }
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        QCOMPARE(file.write(bytes), bytes.size());
+        QVERIFY(file.seek(0));
+
+        auto readAll = [&](QIODevice& device) {
+            TextRecordReader reader(device);
+            for (const Value& v : values) {
+                QString s;
+                int32_t n = 0;
+                if (v.bText) {
+                    QVERIFY(reader.ReadString(s));
+                    QCOMPARE(s, v.sText);
+                } else {
+                    QVERIFY(reader.ReadNumber(n));
+                    QCOMPARE(n, v.nNumber);
+                }
+            }
+            QVERIFY(reader.AtEnd());
+            QCOMPARE(reader.LineNumber(), qint64(values.size()));
+        };
+        readAll(file);
+        for (qint64 step : {qint64(0), qint64(1), qint64(2), qint64(3), qint64(7), qint64(5000)}) {
+            std::unique_ptr<QIODevice> device = Source(bytes, step);
+            readAll(*device);
+        }
+    }
+
+    void readErrorReported()
+    {
+        QByteArray bytes("1\r\n");
         QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
+        buffer.open(QIODevice::WriteOnly);
         TextRecordReader reader(buffer);
-        int32_t got = 0;
-        FileStatus st = reader.ReadNumber(got);
+        int32_t n = 0;
+        FileStatus st = reader.ReadNumber(n);
         QVERIFY(!st);
-        QVERIFY(st.sMessage.startsWith(QStringLiteral("line 1:")));
-        // Once failed, the reader stays failed.
-        QVERIFY(!reader.ReadNumber(got));
-        QVERIFY(reader.AtEnd());
+        QVERIFY2(st.sMessage.startsWith(QStringLiteral("line 1: cannot read")), qPrintable(st.sMessage));
     }
 
     void linesAreCountedAndBounded()

@@ -13,6 +13,7 @@
 #include "unit/shapes/cRectangle.h"
 
 #include <QBuffer>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <memory>
@@ -208,6 +209,46 @@ private slots:
         std::unique_ptr<cShape> pasted = Loaded(settings, bytes, true);
         QVERIFY(pasted);
         QCOMPARE(pasted->GetPoints(), Shifted(shape->GetPoints(), GetPasteOffset()));
+    }
+
+    // A drawing's worth of records in one file, read in turn by one reader
+    // as the file readers do: each record comes back exactly as it was
+    // stored, wherever the reader's reads of the file begin and end.
+    void manyRecordsInOneFile()
+    {
+        std::vector<std::shared_ptr<cShape>> shapes;
+        for (int i = 0; i < 7; ++i)
+            shapes.push_back(Sample(i));
+        std::vector<int32_t> xs, ys;
+        for (int32_t v = 0; v < 40; ++v) {
+            xs.push_back(v * 13 - 200);
+            ys.push_back(1000 - v * v);
+        }
+        auto longPolyline = std::make_shared<cPolyline>(settings);
+        QCOMPARE(longPolyline->Create(xs, ys, 39, 2, RGB(5, 6, 7), false, QStringLiteral("πολλά")), ShapeResult::Ok);
+        shapes.push_back(longPolyline);
+
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        std::vector<QByteArray> records;
+        for (int round = 0; round < 2000; ++round) {
+            records.push_back(Stored(*shapes[round % shapes.size()]));
+            QCOMPARE(file.write(records.back()), records.back().size());
+        }
+        QVERIFY(file.size() > 100 * 1024);
+        QVERIFY(file.seek(0));
+
+        TextRecordReader reader(file);
+        for (const QByteArray& record : records) {
+            QString tag;
+            QVERIFY(reader.ReadString(tag));
+            std::unique_ptr<cShape> shape = NewShapeOfType(tag, settings);
+            QVERIFY(shape);
+            FileStatus st = shape->Load(reader, false);
+            QVERIFY2(st, qPrintable(st.sMessage));
+            QCOMPARE(Stored(*shape), record);
+        }
+        QVERIFY(reader.AtEnd());
     }
 
     void lineCounts()
