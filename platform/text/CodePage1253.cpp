@@ -1,5 +1,6 @@
 #include "platform/text/CodePage1253.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -33,47 +34,67 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x03C8, 0x03C9, 0x03CA, 0x03CB, 0x03CC, 0x03CD, 0x03CE, 0,
 };
 
-// The byte of a character, or -1. The table is small, so a scan is as quick
-// as a lookup structure for names of a few letters.
+struct CharByte {
+    char16_t c;
+    uint8_t b;
+};
+
+// The upper half ordered by character, for finding a character's byte in a
+// few steps; the unassigned bytes (character 0) sort first and never match.
+constexpr std::array<CharByte, 128> kByCharacter = [] {
+    std::array<CharByte, 128> out{};
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = {kUpperHalf[i], static_cast<uint8_t>(0x80 + i)};
+    std::sort(out.begin(), out.end(), [](CharByte x, CharByte y) { return x.c < y.c; });
+    return out;
+}();
+
+// The byte of a character, or -1.
 int ByteOf(char16_t c)
 {
     if (c < 0x80)
         return c;
-    for (int i = 0; i < 128; ++i) {
-        if (kUpperHalf[i] == c)
-            return 0x80 + i;
-    }
-    return -1;
+    const auto it = std::lower_bound(kByCharacter.begin(), kByCharacter.end(), c,
+                                     [](CharByte x, char16_t key) { return x.c < key; });
+    return it != kByCharacter.end() && it->c == c ? it->b : -1;
 }
 }
 
 std::optional<QByteArray> EncodeCp1253(QStringView sText)
 {
     QByteArray out;
-    out.reserve(sText.size());
+    if (!AppendCp1253(sText, out))
+        return std::nullopt;
+    return out;
+}
+
+bool AppendCp1253(QStringView sText, QByteArray& out)
+{
+    const qsizetype start = out.size();
+    out.resize(start + sText.size());
+    char* next = out.data() + start;
     for (QChar ch : sText) {
         int b = ByteOf(ch.unicode());
-        if (b < 0)
-            return std::nullopt;
-        out.append(static_cast<char>(b));
+        if (b < 0) {
+            out.truncate(start);
+            return false;
+        }
+        *next++ = static_cast<char>(b);
     }
-    return out;
+    return true;
 }
 
 std::optional<QString> DecodeCp1253(QByteArrayView bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    // One character per byte: the text is written in place, not appended.
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* next = reinterpret_cast<char16_t*>(out.data());
     for (char raw : bytes) {
         auto b = static_cast<uint8_t>(raw);
-        if (b < 0x80) {
-            out.append(QChar(b));
-            continue;
-        }
-        char16_t c = kUpperHalf[b - 0x80];
-        if (c == 0)
+        char16_t c = b < 0x80 ? char16_t(b) : kUpperHalf[b - 0x80];
+        if (c == 0 && b != 0)
             return std::nullopt;
-        out.append(QChar(c));
+        *next++ = c;
     }
     return out;
 }

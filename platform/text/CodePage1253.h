@@ -14,6 +14,9 @@
 
 // The 8-bit form of sText, or nothing when a character has no byte.
 std::optional<QByteArray> EncodeCp1253(QStringView sText);
+// Appends the 8-bit form of sText to out; false, with out as it was, when a
+// character has no byte.
+bool AppendCp1253(QStringView sText, QByteArray& out);
 
 // The text of the bytes, or nothing when a byte is unassigned.
 std::optional<QString> DecodeCp1253(QByteArrayView bytes);

@@ -10,6 +10,7 @@
 
 #include "platform/text/FileStatus.h"
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
@@ -23,7 +24,9 @@ public:
     FileStatus WriteNumber(int32_t nValue);
 
 private:
-    FileStatus WriteLine(const QByteArray& line);
+    // Writes m_line with CR LF added, in one call to the device.
+    FileStatus WriteLine();
 
     QIODevice& m_device;
+    QByteArray m_line;  // the line being written; its room is kept for the next
 };

@@ -5,6 +5,7 @@
 #include "unit/shapes/ShapePainting.h"
 #include "unit/shapes/ShapeRoutines.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -110,9 +111,13 @@ FileStatus cShape::Load(TextRecordReader& nFile, bool bMove)
         count = int64_t{lastIndex} + 1;
     }
 
-    // Grown as values arrive, never sized from the count alone.
+    // Grown as values arrive, never sized from the count alone: room is
+    // made at once only for as many vertices as a figure commonly has.
+    constexpr int64_t kCommonVertices = 16;
     std::vector<ShapePoint> points;
     std::vector<QString> names;
+    points.reserve(static_cast<size_t>(std::min(count, kCommonVertices)));
+    names.reserve(static_cast<size_t>(std::min(count, kCommonVertices)));
     const int32_t offset = bMove ? GetPasteOffset() : 0;
     for (int64_t i = 0; i < count; ++i) {
         int32_t x = 0;
@@ -129,7 +134,7 @@ FileStatus cShape::Load(TextRecordReader& nFile, bool bMove)
         if (FileStatus st = nFile.ReadString(label); !st)
             return st;
         points.push_back({x + offset, y + offset});
-        names.push_back(label);
+        names.push_back(std::move(label));
     }
 
     int32_t width = 0;
