@@ -3,6 +3,7 @@
 #include "unit/frmMain.h"
 
 #include "common/StatusBar.h"
+#include "unit/shapes/cShape.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -60,4 +61,39 @@ void ShowDistance(frmMain& form, bool bShow)
         dy = dy / g.GridSizeY * g.UnitScale;
     }
     StatusPanel(form.staBar, 2)->setText(QStringLiteral("Απόσταση: ") + FormatMeasure(form, true, std::sqrt(dx * dx + dy * dy)));
+}
+
+void ShowMeasurements(frmMain& form)
+{
+    using Member = bool (cShape::*)(double&) const;
+    struct Measure {
+        bool Enabled;
+        Member Calculate;
+        const char* Caption;
+        double Sum = 0;
+        bool Found = false;
+    };
+    const UnitGlobals& g = form.G;
+    Measure measures[] = {
+        {g.MeasureLength, &cShape::CalculateLength, "Μήκος: "},
+        {g.MeasureCircumference, &cShape::CalculateCircumference, "Περίμετρος: "},
+        {g.MeasureArea, &cShape::CalculateArea, "Εμβαδόν: "},
+        {g.MeasureAngle, &cShape::CalculateAngle, "Γωνία: "},
+    };
+    for (const std::unique_ptr<cShape>& shape : g.Shapes) {
+        if (!shape->Selected())
+            continue;
+        for (Measure& m : measures) {
+            double value = 0;
+            if (m.Enabled && ((*shape).*m.Calculate)(value)) {
+                m.Found = true;
+                m.Sum += value;
+            }
+        }
+    }
+    QString sResult;
+    for (const Measure& m : measures)
+        if (m.Enabled)
+            sResult += " " + QString::fromUtf8(m.Caption) + FormatMeasure(form, m.Found, m.Sum);
+    SetStatusText(form, sResult);
 }

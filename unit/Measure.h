@@ -1,6 +1,6 @@
 #pragma once
-// The numbers of Unit's status bar: the number format the read-outs share
-// and the distance of a drag.
+// The numbers of Unit's status bar: the number format the read-outs share,
+// the distance of a drag and the measures of the selection.
 
 #include <QString>
 
@@ -17,3 +17,9 @@ QString FormatMeasure(const frmMain& form, bool bValid, double dValue);
 // has more than one), in grid units times UnitScale when UseUnits is set;
 // without it, the panel is emptied.
 void ShowDistance(frmMain& form, bool bShow);
+
+// Status panel 1: for each enabled measure, in the order length, perimeter,
+// area, angle, one space, its caption and FormatMeasure of the sum over the
+// selected shapes that have the measure ("---" when none has it); empty
+// when no measure is enabled.
+void ShowMeasurements(frmMain& form);

@@ -12,6 +12,7 @@
 
 #include <QCursor>
 
+#include <array>
 #include <vector>
 
 class QAction;
@@ -72,6 +73,21 @@ public:
     int SnapX(int nX) const;
     int SnapY(int nY) const;
 
+    // ---- Measurement menus (frmMain_Measure.cpp) ----------------------
+    // A measure item inverts its flag and check mark, then refreshes the
+    // edit commands and with them the read-out.
+    void mnuCalculateLength_Click();
+    void mnuCalculateCircumference_Click();
+    void mnuCalculateArea_Click();
+    void mnuCalculateAngle_Click();
+    // DecimalPlaces = nIndex (0 to 5), only that item checked, then the
+    // read-out.
+    void mnuDecimalPlaces_Click(int nIndex);
+    // The unit measure item nIndex (0 "100X", 1 "10X", 2 "1X", 3 "0,10X",
+    // 4 "Χωρίς", the menu's order): UseUnits and UnitScale (left alone by
+    // "Χωρίς"), only that item checked, then the edit commands.
+    void mnuSizeSizeUnit_Click(int nIndex);
+
     // ---- Menus --------------------------------------------------------
     QMenu* mnuView = nullptr;
     QMenu* mnuFunction = nullptr;
@@ -84,6 +100,14 @@ public:
     QAction* mnuFunctionRotate = nullptr;
     QAction* mnuFunctionScale = nullptr;
     QAction* mnuFunctionReflect = nullptr;
+    QAction* mnuCalculateLength = nullptr;
+    QAction* mnuCalculateCircumference = nullptr;
+    QAction* mnuCalculateArea = nullptr;
+    QAction* mnuCalculateAngle = nullptr;
+    QMenu* mnuDecimalPlaces = nullptr;        // in mnuSize
+    std::array<QAction*, 6> mnuDecimalPlacesItems{};  // "mnuDecimalPlaces0" to "5"
+    QMenu* mnuSizeSizeUnit = nullptr;         // in mnuSize
+    std::array<QAction*, 5> mnuSizeSizeUnitItems{};   // in the order of mnuSizeSizeUnit_Click
 
     // ---- Rubber band of the point tool --------------------------------
     ShapeBand shpPoint;
@@ -94,6 +118,7 @@ public:
 private:
     void BuildToolbars();
     void BuildMenus();
+    void BuildMeasureMenus();
     void ConnectCanvas();
     // A view toggle: the flag, its menu check mark and its toolbar button
     // take bOn together; the canvas is repainted where the view changes.

@@ -135,6 +135,7 @@ void frmMain::BuildMenus()
     mnuFunctionRotate = addFunction("mnuFunctionRotate", "Περιστροφή ...", ShowRotateDialog);
     mnuFunctionScale = addFunction("mnuFunctionScale", "Αυξομείωση ...", ShowZoomDialog);
     mnuFunctionReflect = addFunction("mnuFunctionReflect", "Ανάκλαση ...", ShowReflectDialog);
+    BuildMeasureMenus();
 }
 
 void frmMain::tlbOptions_ButtonClick(int nButton)
