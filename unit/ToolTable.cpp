@@ -2,15 +2,46 @@
 
 #include "common/Previews.h"
 #include "unit/CreateTools.h"
+#include "unit/DragTools.h"
+#include "unit/Selection.h"
 #include "unit/frmMain.h"
+
+#include "platform/ui/InputCodes.h"
 
 namespace {
 using Steps = ToolSteps<frmMain>;
+
+// The select tool hit-tests the unsnapped press point; only Shift alone
+// adds to the selection.
+void SelectPress(frmMain& form, const CanvasEvent& event)
+{
+    SelectMouseDown(form, event.X, event.Y, event.Shift == ShiftBit);
+}
+
+// A select-tool drag moves the selection only when its press hit a shape.
+void SelectMove(frmMain& form, const CanvasEvent&)
+{
+    if (form.G.DragArmed)
+        TranslateMouseMove(form);
+}
+
+void SelectRelease(frmMain& form, const CanvasEvent&)
+{
+    if (form.G.DragArmed)
+        TranslateMouseUp(form);
+}
+
+template <int Tool>
+void ReflectMove(frmMain& form)
+{
+    ReflectMouseMove(form, Tool);
+}
 }
 
 const ToolTable<frmMain>& UnitToolTable()
 {
     static const ToolTable<frmMain> table{
+        {.Tool = 1, .Press = SelectPress, .Move = SelectMove, .Release = SelectRelease},
         {.Tool = 2,
          .Press = Steps::Plain<IgnoreMouseDown>,
          .Move = Steps::Plain<PointMouseMove>,
@@ -47,6 +78,26 @@ const ToolTable<frmMain>& UnitToolTable()
          .Press = Steps::Plain<IgnoreMouseDown>,
          .Move = Steps::Plain<PreviewSide>,
          .Release = Steps::Plain<RegularPolygonMouseUp>},
+        {.Tool = 10,
+         .Press = Steps::Plain<ResetDragOffset>,
+         .Move = Steps::Plain<TranslateMouseMove>,
+         .Release = Steps::Plain<TranslateMouseUp>},
+        {.Tool = 11,
+         .Press = Steps::Plain<RotateMouseDown>,
+         .Move = Steps::Plain<RotateMouseMove>,
+         .Release = Steps::Plain<RotateMouseUp>},
+        {.Tool = 12,
+         .Press = Steps::Plain<ZoomMouseDown>,
+         .Move = Steps::Plain<ZoomMouseMove>,
+         .Release = Steps::Plain<ZoomMouseUp>},
+        {.Tool = 13,
+         .Press = Steps::Plain<ResetDragOffset>,
+         .Move = Steps::Plain<ReflectMove<13>>,
+         .Release = Steps::Plain<ReflectMouseUp>},
+        {.Tool = 14,
+         .Press = Steps::Plain<ResetDragOffset>,
+         .Move = Steps::Plain<ReflectMove<14>>,
+         .Release = Steps::Plain<ReflectMouseUp>},
     };
     return table;
 }

@@ -3,8 +3,7 @@
 // tool's press, move and release steps. Press and move steps run under the
 // handlers' own conditions (a left press; a move while the button is
 // held); a release step runs when the drag moved, except the point tool's,
-// which hides its marker at every release. The tools whose steps are not
-// built yet (select and the transformation drags) have none.
+// which hides its marker at every release.
 
 #include "common/ToolSteps.h"
 

@@ -50,3 +50,10 @@ bool ParsePlainDecimal(const QString& sText, double& dValue)
         dValue = d;
     return ok;
 }
+
+QString GreekNumberText(double dValue)
+{
+    // The C format has no grouping, so the decimal point is the only
+    // character that differs from the Greek form.
+    return QString::number(dValue, 'g', 15).replace(u'.', u',');
+}

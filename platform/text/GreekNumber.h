@@ -18,3 +18,7 @@ bool ParsePlainDecimal(const QString& sText, double& dValue);
 // whole number with halves to even ("9,6" gives 10, "2,5" gives 2); text
 // that is no number, or lies outside the 32-bit range, gives 0.
 int32_t GreekTextToInt32(const QString& sText);
+
+// dValue in the shortest general form of at most 15 significant digits,
+// with the decimal comma and no grouping: "1", "1,5", "0,83", "-2,25".
+QString GreekNumberText(double dValue);

@@ -11,6 +11,8 @@ private slots:
     void toInt32();
     void plainDecimal_data();
     void plainDecimal();
+    void numberText_data();
+    void numberText();
 };
 
 void tst_GreekNumber::toInt32_data()
@@ -68,6 +70,27 @@ void tst_GreekNumber::plainDecimal()
     QCOMPARE(ParsePlainDecimal(text, d), number);
     if (number)
         QCOMPARE(d, value);
+}
+
+void tst_GreekNumber::numberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 1.0 << "1";
+    QTest::newRow("decimal comma") << 1.5 << "1,5";
+    QTest::newRow("below one") << 0.83 << "0,83";
+    QTest::newRow("binary fraction shown short") << (-0.3 + 1) << "0,7";
+    QTest::newRow("no grouping") << 12345.25 << "12345,25";
+    QTest::newRow("negative") << -2.25 << "-2,25";
+    QTest::newRow("fifteen significant digits") << 1.0 / 3 << "0,333333333333333";
+    QTest::newRow("zero") << 0.0 << "0";
+}
+
+void tst_GreekNumber::numberText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(GreekNumberText(value), text);
 }
 
 QTEST_MAIN(tst_GreekNumber)

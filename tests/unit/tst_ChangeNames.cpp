@@ -49,10 +49,10 @@ struct Drawing {
         return form->G.Shapes.back().get();
     }
     // Shift keeps the selection through the double click's first press.
-    void DoubleClick()
+    void DoubleClick(QPoint at = {300, 300})
     {
         CanvasDriver canvas(*form);
-        canvas.DoubleClick(300, 300, Qt::ShiftModifier);
+        canvas.DoubleClick(at.x(), at.y(), Qt::ShiftModifier);
     }
     // Double clicks, doing fnStep on the dialog; false when none opened.
     bool Open(std::function<void(frmChangeNames*)> fnStep)
@@ -153,7 +153,8 @@ void tst_ChangeNames::doubleClickDoesNothing()
             dlg->close();
         }
     });
-    d.DoubleClick();
+    // Off every shape, so that the select tool's press selects none.
+    d.DoubleClick({500, 350});
     QApplication::processEvents();
     QVERIFY(!bOpened);
     QVERIFY(!d.form->G.Modified);
