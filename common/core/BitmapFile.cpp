@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 static_assert(std::endian::native == std::endian::little, "pixels are packed as little-endian words");
 
@@ -16,7 +20,7 @@ constexpr int kInfoHeaderBytes = 40;
 constexpr int kHeaderBytes = kFileHeaderBytes + kInfoHeaderBytes;
 // Rows move in chunks of about this many bytes: few device calls, little
 // memory beside the picture.
-constexpr qint64 kChunkBytes = 1024 * 1024;
+constexpr qint64 kChunkBytes = 256 * 1024;
 
 void PutLE16(uint8_t* p, uint16_t v)
 {
@@ -51,15 +55,27 @@ int RowsPerChunk(qint64 nRowBytes, int nHeight)
 }
 
 // One row of 32-bit pixels as blue, green, red bytes and back. Four pixels
-// at a time are three words, which keeps both near the speed of a copy.
+// at a time keep both near the speed of a copy.
 void PackRow(const QRgb* in, int nWidth, uint8_t* out)
 {
     int x = 0;
-    for (; x + 4 <= nWidth; x += 4, in += 4, out += 12) {
-        const uint32_t w[3] = {(in[0] & 0xFFFFFFu) | (in[1] << 24), ((in[1] >> 8) & 0xFFFFu) | (in[2] << 16),
-                               ((in[2] >> 16) & 0xFFu) | (in[3] << 8)};
-        std::memcpy(out, w, sizeof w);
+#if defined(__SSE2__)
+    // Each 64-bit half packs its two pixels into six bytes; the upper half
+    // then moves down next to the lower. The 16-byte store reaches four
+    // bytes past the twelve it means, so it stops where that would leave
+    // the row (its padding must stay zero).
+    const __m128i lowPixel = _mm_set_epi32(0, 0x00FFFFFF, 0, 0x00FFFFFF);
+    const __m128i highPixel = _mm_set_epi32(0x00FFFFFF, 0, 0x00FFFFFF, 0);
+    const __m128i lowHalf = _mm_set_epi32(0, 0, -1, -1);
+    for (; x + 6 <= nWidth; x += 4, in += 4, out += 12) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const __m128i halves =
+            _mm_or_si128(_mm_and_si128(v, lowPixel), _mm_srli_epi64(_mm_and_si128(v, highPixel), 8));
+        const __m128i packed =
+            _mm_or_si128(_mm_and_si128(halves, lowHalf), _mm_srli_si128(_mm_andnot_si128(lowHalf, halves), 2));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), packed);
     }
+#endif
     for (; x < nWidth; ++x, ++in, out += 3) {
         out[0] = uint8_t(*in);
         out[1] = uint8_t(*in >> 8);

@@ -2,11 +2,71 @@
 
 #include <QImage>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
-// Square tiles keep both the rows read and the rows written in the cache
-// while one of the two is walked across; 64 pixels of 4 bytes fill a line
-// pair of 256 bytes on each side and a tile's rows stay in L1.
+// Square tiles keep the source rows read and the destination rows written
+// in the cache (and their pages in the TLB) while the tile is transposed.
 constexpr int kTile = 64;
+
+struct Block {
+    const QRgb* src;
+    qsizetype srcStride;
+    int Y;
+    QRgb* dst;
+    qsizetype dstStride;
+
+    // Destination (j, i) = source (i, Y - j).
+    QRgb& Out(int i, int j) const { return dst[i * dstStride + j]; }
+    QRgb In(int i, int j) const { return src[(Y - j) * srcStride + i]; }
+
+    void Scalar(int i0, int i1, int j0, int j1) const
+    {
+        for (int i = i0; i < i1; ++i)
+            for (int j = j0; j < j1; ++j)
+                Out(i, j) = In(i, j);
+    }
+
+#if defined(__SSE2__)
+    // Four source rows of four pixels are the four destination rows
+    // transposed: destination row i + k takes element k of each.
+    void Four(int i, int j) const
+    {
+        const auto load = [&](int k) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&src[(Y - j - k) * srcStride + i]));
+        };
+        const __m128i r0 = load(0), r1 = load(1), r2 = load(2), r3 = load(3);
+        const __m128i t0 = _mm_unpacklo_epi32(r0, r1); // r0[0] r1[0] r0[1] r1[1]
+        const __m128i t1 = _mm_unpacklo_epi32(r2, r3);
+        const __m128i t2 = _mm_unpackhi_epi32(r0, r1); // r0[2] r1[2] r0[3] r1[3]
+        const __m128i t3 = _mm_unpackhi_epi32(r2, r3);
+        const auto store = [&](int k, __m128i v) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&Out(i + k, j)), v);
+        };
+        store(0, _mm_unpacklo_epi64(t0, t1));
+        store(1, _mm_unpackhi_epi64(t0, t1));
+        store(2, _mm_unpacklo_epi64(t2, t3));
+        store(3, _mm_unpackhi_epi64(t2, t3));
+    }
+#endif
+
+    void Tile(int i0, int i1, int j0, int j1) const
+    {
+#if defined(__SSE2__)
+        const int i4 = i0 + (i1 - i0) / 4 * 4;
+        const int j4 = j0 + (j1 - j0) / 4 * 4;
+        for (int i = i0; i < i4; i += 4)
+            for (int j = j0; j < j4; j += 4)
+                Four(i, j);
+        Scalar(i0, i4, j4, j1);
+        Scalar(i4, i1, j0, j1);
+#else
+        Scalar(i0, i1, j0, j1);
+#endif
+    }
+};
 }
 
 void RotateImage90(DeviceContext& hDestDC, int32_t X, int32_t Y, const DeviceContext& hSrcDC)
@@ -31,20 +91,9 @@ void RotateImage90(DeviceContext& hDestDC, int32_t X, int32_t Y, const DeviceCon
         return;
 
     const qsizetype srcStride = src->bytesPerLine() / qsizetype(sizeof(QRgb));
-    const qsizetype dstStride = dst.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const QRgb* srcBase = reinterpret_cast<const QRgb*>(src->constBits());
-    QRgb* dstBase = reinterpret_cast<QRgb*>(dst.bits());
-    for (int i0 = 0; i0 < nRows; i0 += kTile) {
-        const int i1 = MinOf(i0 + kTile, nRows);
-        for (int j0 = nFirstCol; j0 < nCols; j0 += kTile) {
-            const int j1 = MinOf(j0 + kTile, nCols);
-            for (int i = i0; i < i1; ++i) {
-                QRgb* out = dstBase + qsizetype(i) * dstStride;
-                // Walking j down the destination row walks up source column i.
-                const QRgb* in = srcBase + qsizetype(Y - j0) * srcStride + i;
-                for (int j = j0; j < j1; ++j, in -= srcStride)
-                    out[j] = *in;
-            }
-        }
-    }
+    const Block block{reinterpret_cast<const QRgb*>(src->constBits()), srcStride, Y, reinterpret_cast<QRgb*>(dst.bits()),
+                      dst.bytesPerLine() / qsizetype(sizeof(QRgb))};
+    for (int i0 = 0; i0 < nRows; i0 += kTile)
+        for (int j0 = nFirstCol; j0 < nCols; j0 += kTile)
+            block.Tile(i0, MinOf(i0 + kTile, nRows), j0, MinOf(j0 + kTile, nCols));
 }
