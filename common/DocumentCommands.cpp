@@ -76,7 +76,7 @@ int SaveDocumentTo(frmMainBase& form, const QString& sPath)
         = WriteFileAtomically(sPath, [&form](QIODevice& device) { return form.WriteDocument(device); });
     if (!status) {
         qCWarning(lcDocuments) << "writing" << sPath << "failed:" << status.sMessage;
-        form.MsgBox("Δεν μπορώ να γράψω το αρχείο '" + sPath + "'", StyleExclamationOk);
+        ShowWriteFailure(form, sPath);
         return AnswerNo;
     }
     g.DocumentPath = sPath;
@@ -134,13 +134,8 @@ int FileSaveAs(frmMainBase& form)
 void FileOpen(frmMainBase& form)
 {
     ShellGlobals& g = form.Globals();
-    if (g.Modified) {
-        const int nAnswer = AskSaveChanges(form);
-        if (nAnswer == AnswerCancel)
-            return;
-        if (nAnswer == AnswerYes && FileSave(form) != AnswerYes)
-            return;
-    }
+    if (!AskToSaveFirst(form))
+        return;
 
     CommonDialog& dlg = *form.Services().dlgCommon;
     dlg.Flags = kDialogFlags;
@@ -170,6 +165,26 @@ void FileOpen(frmMainBase& form)
 int AskSaveChanges(frmMainBase& form)
 {
     return form.MsgBox(form.Program().SaveQuestionStart + form.Globals().FileName + "' ?", StyleQuestionYesNoCancel);
+}
+
+bool AskToSaveFirst(frmMainBase& form)
+{
+    if (!form.Globals().Modified)
+        return true;
+    const int nAnswer = AskSaveChanges(form);
+    if (nAnswer == AnswerCancel)
+        return false;
+    return nAnswer != AnswerYes || FileSave(form) == AnswerYes;
+}
+
+void ShowWriteFailure(frmMainBase& form, const QString& sPath)
+{
+    form.MsgBox("Δεν μπορώ να γράψω το αρχείο '" + sPath + "'", StyleExclamationOk);
+}
+
+void ShowReadFailure(frmMainBase& form, const QString& sPath)
+{
+    form.MsgBox("Δεν μπορώ να διαβάσω το αρχείο '" + sPath + "'", StyleExclamationOk);
 }
 
 bool ConfirmClose(frmMainBase& form)

@@ -37,6 +37,10 @@ int FileSaveAs(frmMainBase& form);
 void FileOpen(frmMainBase& form);
 // The save question (Yes, No, Cancel); returns the answer.
 int AskSaveChanges(frmMainBase& form);
+// Step one of the open and new-document commands: with unsaved changes,
+// asks the save question and saves on Yes. True when the command goes on
+// (no changes, No, or Yes and a save that returned 6).
+bool AskToSaveFirst(frmMainBase& form);
 // True when the window may close: no unsaved changes, No to the save
 // question, or Yes and a save that returned 6.
 bool ConfirmClose(frmMainBase& form);
@@ -59,6 +63,11 @@ FileStatus WriteFileAtomically(const QString& sPath, const DeviceWriter& writer)
 // 6. On failure the write-error message is shown and Modified stays set: 7.
 // The caller puts back folder and name it changed.
 int SaveDocumentTo(frmMainBase& form, const QString& sPath);
+
+// The shell's messages for a file that could not be written or read, with
+// its path (exclamation icon, OK).
+void ShowWriteFailure(frmMainBase& form, const QString& sPath);
+void ShowReadFailure(frmMainBase& form, const QString& sPath);
 
 // Splits a path at its last "/" into the folder and the file name, and the
 // file name at its last "." into base name and extension (empty without a

@@ -1,15 +1,190 @@
 #include "unit/EditCommands.h"
 
+#include "common/DocumentCommands.h"
+#include "common/ToolSelection.h"
+#include "platform/text/TextRecordReader.h"
+#include "platform/text/TextRecordWriter.h"
+#include "unit/GeometryFiles.h"
 #include "unit/Measure.h"
+#include "unit/Selection.h"
 #include "unit/frmMain.h"
+#include "unit/shapes/cShape.h"
 
-// The undo copy and the edit commands arrive with the clipboard and undo
-// files; until then only the measurement read-out is refreshed.
-void SaveShapesUndo(frmMain&)
+#include <QAction>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QToolBar>
+
+#include <algorithm>
+#include <optional>
+
+Q_LOGGING_CATEGORY(lcEdit, "unit.edit")
+
+namespace {
+const QString ClipboardFileName = QStringLiteral("unit.tmp");
+const QString CutFileName = QStringLiteral("unit.sav");
+
+QString ScratchPath(frmMain& form, const QString& sName)
 {
+    return form.Scratch().FilePath(sName);
+}
+
+QString UndoPath(frmMain& form)
+{
+    return ScratchPath(form, form.Program().UndoFileName);
+}
+
+// The records of the shapes fnWanted picks (every shape without it),
+// committed only once all of them are written.
+FileStatus WriteScratchFile(const QString& sPath, const ShapeList& shapes,
+                            const std::function<bool(const cShape&)>& fnWanted = {})
+{
+    const FileStatus status = WriteFileAtomically(sPath, [&](QIODevice& device) {
+        TextRecordWriter nFile(device);
+        return WriteShapes(nFile, shapes, fnWanted);
+    });
+    if (!status)
+        qCWarning(lcEdit) << "writing" << sPath << "failed:" << status.sMessage;
+    return status;
+}
+
+// Every shape of the file, or nothing (with the read-failure message) when
+// any part of it cannot be read.
+std::optional<ShapeList> ReadScratchFile(frmMain& form, const QString& sPath, bool bSelected, bool bMove)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcEdit) << "opening" << sPath << "failed:" << file.errorString();
+        ShowReadFailure(form, sPath);
+        return std::nullopt;
+    }
+    TextRecordReader nFile(file);
+    ShapesRead read = ReadShapes(nFile, form.G, bSelected, bMove);
+    if (!read.Complete()) {
+        qCWarning(lcEdit) << "reading" << sPath << "failed:"
+                          << (read.End == RecordsEnd::UnknownTag ? "unknown tag " + read.sTag : read.Status.sMessage);
+        ShowReadFailure(form, sPath);
+        return std::nullopt;
+    }
+    return std::move(read.Shapes);
+}
+
+bool IsSelected(const cShape& shape)
+{
+    return shape.Selected();
+}
+
+bool IsNotSelected(const cShape& shape)
+{
+    return !shape.Selected();
+}
+
+// What every command that changed the drawing ends with.
+void ShowChangedDrawing(frmMain& form)
+{
+    UpdateEditCommands(form);
+    form.RepaintCanvas();
+    form.G.Modified = true;
+    UpdateCaption(form);
+}
 }
 
 void UpdateEditCommands(frmMain& form)
 {
+    const UnitGlobals& g = form.G;
+    const bool bSelection = std::any_of(g.Shapes.begin(), g.Shapes.end(),
+                                        [](const std::unique_ptr<cShape>& shape) { return shape->Selected(); });
+    form.mnuEditCut->setEnabled(bSelection);
+    form.mnuEditCopy->setEnabled(bSelection);
+    form.mnuEditSelectAll->setEnabled(true);
+    ToolbarButton(form.tlbOptions, 7)->setEnabled(bSelection);
+    ToolbarButton(form.tlbOptions, 8)->setEnabled(bSelection);
+    form.mnuEditPaste->setEnabled(g.ClipboardFull);
+    ToolbarButton(form.tlbOptions, 9)->setEnabled(g.ClipboardFull);
     ShowMeasurements(form);
+}
+
+void CopySelection(frmMain& form)
+{
+    const QString sPath = ScratchPath(form, ClipboardFileName);
+    if (!WriteScratchFile(sPath, form.G.Shapes, IsSelected)) {
+        ShowWriteFailure(form, sPath);
+        return;
+    }
+    form.G.ClipboardFull = true;
+    UpdateEditCommands(form);
+}
+
+void CutSelection(frmMain& form)
+{
+    UnitGlobals& g = form.G;
+    const QString sKept = ScratchPath(form, CutFileName);
+    const QString sClipboard = ScratchPath(form, ClipboardFileName);
+    // Both files complete before the drawing changes: a failed write leaves
+    // the drawing and the clipboard as they were.
+    if (!WriteScratchFile(sKept, g.Shapes, IsNotSelected)) {
+        ShowWriteFailure(form, sKept);
+        return;
+    }
+    if (!WriteScratchFile(sClipboard, g.Shapes, IsSelected)) {
+        QFile::remove(sKept);
+        ShowWriteFailure(form, sClipboard);
+        return;
+    }
+    g.ClipboardFull = true;
+    std::optional<ShapeList> kept = ReadScratchFile(form, sKept, false, false);
+    QFile::remove(sKept);
+    if (!kept) {
+        // The selection is on the clipboard now, the drawing still whole.
+        UpdateEditCommands(form);
+        return;
+    }
+    g.Shapes = std::move(*kept);
+    g.ShapeCounter = static_cast<int>(g.Shapes.size());
+    ShowChangedDrawing(form);
+}
+
+void PasteShapes(frmMain& form)
+{
+    UnitGlobals& g = form.G;
+    std::optional<ShapeList> pasted = ReadScratchFile(form, ScratchPath(form, ClipboardFileName), true, true);
+    if (!pasted)
+        return;
+    SetAllSelected(form, false);
+    for (std::unique_ptr<cShape>& shape : *pasted) {
+        g.Shapes.push_back(std::move(shape));
+        ++g.ShapeCounter;
+    }
+    ShowChangedDrawing(form);
+}
+
+void SaveShapesUndo(frmMain& form)
+{
+    form.mnuEditUndo->setEnabled(static_cast<bool>(WriteScratchFile(UndoPath(form), form.G.Shapes)));
+}
+
+void RestoreUndo(frmMain& form)
+{
+    UnitGlobals& g = form.G;
+    std::optional<ShapeList> restored = ReadScratchFile(form, UndoPath(form), false, false);
+    // One restore per copy; a copy that cannot be read is no copy either.
+    form.mnuEditUndo->setEnabled(false);
+    if (!restored)
+        return;
+    g.Shapes = std::move(*restored);
+    g.ShapeCounter = static_cast<int>(g.Shapes.size());
+    ShowChangedDrawing(form);
+}
+
+void SelectAllShapes(frmMain& form)
+{
+    SetAllSelected(form, true);
+    UpdateEditCommands(form);
+    form.RepaintCanvas();
+}
+
+void DeleteTempFiles(frmMain& form)
+{
+    QFile::remove(ScratchPath(form, ClipboardFileName));
+    QFile::remove(UndoPath(form));
 }

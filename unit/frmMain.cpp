@@ -39,6 +39,7 @@ frmMain::frmMain(QWidget* parent)
     picCanvas->AutoRedraw = true;
     BuildToolbars();
     BuildMenus();
+    BuildEditMenu();
     ConnectCanvas();
 }
 

@@ -88,6 +88,13 @@ public:
     // "Χωρίς"), only that item checked, then the edit commands.
     void mnuSizeSizeUnit_Click(int nIndex);
 
+    // ---- Edit menu (frmMain_Edit.cpp): Copy, Paste and Select All after
+    // the shell's Undo and Cut ------------------------------------------
+    QAction* mnuEditCopy = nullptr;
+    QAction* mnuEditPaste = nullptr;
+    QAction* mnuEditSelectAll = nullptr;
+    void mnuEditSelectAll_Click();
+
     // ---- Menus --------------------------------------------------------
     QMenu* mnuView = nullptr;
     QMenu* mnuFunction = nullptr;
@@ -120,6 +127,7 @@ private:
     void BuildMenus();
     void BuildMeasureMenus();
     void ConnectCanvas();
+    void BuildEditMenu();
     // A view toggle: the flag, its menu check mark and its toolbar button
     // take bOn together; the canvas is repainted where the view changes.
     void SetViewFlag(bool& bFlag, bool bOn, QAction* item, int nButton, bool bRepaint);

@@ -1,10 +1,10 @@
-// Unit's document hooks. The geometry file writer, Unit's own save-as
-// command, the cut and the scratch files come with the geometry files and
-// the edit commands; until then nothing is written, cut or deleted.
+// Unit's document hooks. The geometry file writer and Unit's own save-as
+// command come with the geometry files; until then nothing is written.
 
 #include "unit/frmMain.h"
 
 #include "common/DocumentCommands.h"
+#include "unit/EditCommands.h"
 
 bool SaveDrawingFile(frmMainBase& form, const QString& sPath)
 {
@@ -23,10 +23,12 @@ int frmMain::SaveAsCommand()
 
 void frmMain::CutCommand()
 {
+    CutSelection(*this);
 }
 
 void frmMain::CleanUpFiles()
 {
+    DeleteTempFiles(*this);
 }
 
 void frmMain::ReleaseGlobals()

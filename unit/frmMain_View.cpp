@@ -9,6 +9,7 @@
 #include "common/ToolSelection.h"
 #include "common/frmSplash.h"
 #include "unit/DialogCommands.h"
+#include "unit/EditCommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -140,9 +141,12 @@ void frmMain::BuildMenus()
 
 void frmMain::tlbOptions_ButtonClick(int nButton)
 {
-    // New, Open, Print, Cut, Copy and Paste come with their commands.
+    // New, Open and Print come with their commands.
     switch (nButton) {
     case 3: FileSave(*this); break;
+    case 7: CutSelection(*this); break;
+    case 8: CopySelection(*this); break;
+    case 9: PasteShapes(*this); break;
     case 11: ShowAbout(this); break;
     default: break;
     }
