@@ -1,14 +1,22 @@
-// Speed of the drawing layer's bulk operations, each beside the plain memory
-// operation over the same bytes measured in the same run: the counter
-// "x_base" is the operation's time divided by that of memset (fills) or
-// memcpy (transfers). Targets: open fills within 10x, the serpentine within
-// 40x, transfers and mirrors within 2x.
+// Speed of the drawing layer, each operation beside a reference measured in
+// the same run: the counter "x_base" is the operation's time divided by the
+// reference's. Bulk operations against the plain memory operation over the
+// same bytes (memset for fills, memcpy for transfers; targets: open fills
+// within 10x, the serpentine within 40x, transfers and mirrors within 2x);
+// figures against Qt's raster engine drawing the same figures without
+// antialiasing (target 2x), and against the same figure with a thinner pen
+// or fewer vertices.
 #include "platform/gdi/DeviceContext.h"
+
+#include <QPainter>
+#include <QPainterPath>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -132,6 +140,199 @@ void BM_BitBlt(benchmark::State& state)
         });
 }
 BENCHMARK(BM_BitBlt)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One figure of a drawing: its kind, box, pen and fill. Points and
+// polylines run through the box.
+struct Figure {
+    enum Kinds { Point, Segment, Polyline, Rect, Ellipse, Arc, Polygon };
+    Kinds Kind;
+    QRect Box;
+    int PenWidth;
+    int Fill; // 0 none, 1 solid, 2..7 the hatches 0..5
+    COLORREF Colour;
+};
+
+// The mix of a large drawing: the seven kinds, 10 to 150 pixels a side,
+// seven in ten with a one-pixel pen and the rest 2 to 6, every fill style.
+std::vector<Figure> Mix(int nCount, int nSize)
+{
+    uint32_t seed = 2024;
+    auto next = [&](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    std::vector<Figure> figures;
+    for (int i = 0; i < nCount; ++i) {
+        Figure f;
+        f.Kind = static_cast<Figure::Kinds>(i % 7);
+        const int w = f.Kind == Figure::Point ? 4 : 10 + next(141);
+        const int h = f.Kind == Figure::Point ? 4 : 10 + next(141);
+        f.Box = QRect(next(nSize - w), next(nSize - h), w, h);
+        f.PenWidth = next(10) < 7 ? 1 : 2 + next(5);
+        f.Fill = next(8);
+        f.Colour = RGB(next(256), next(256), next(256));
+        figures.push_back(f);
+    }
+    return figures;
+}
+
+std::vector<QPoint> PolylinePoints(const QRect& b)
+{
+    return {b.topLeft(), QPoint(b.right(), b.top() + b.height() / 3), QPoint(b.left() + b.width() / 4, b.bottom()),
+            b.bottomRight()};
+}
+
+std::vector<QPoint> PolygonPoints(const QRect& b)
+{
+    return {QPoint(b.center().x(), b.top()), QPoint(b.right(), b.bottom()), QPoint(b.left(), b.top() + b.height() / 3),
+            QPoint(b.right(), b.top() + b.height() / 3), QPoint(b.left(), b.bottom())};
+}
+
+void DrawLayer(DeviceContext& dc, const Figure& f)
+{
+    dc.SelectPen(CreatePen(f.PenWidth, f.Colour));
+    dc.SelectBrush(f.Fill == 0   ? NullBrush()
+                       : f.Fill == 1 ? CreateSolidBrush(f.Colour)
+                                     : CreateHatchBrush(f.Fill - 2, f.Colour));
+    const QRect& b = f.Box;
+    const int r = b.right() + 1, bt = b.bottom() + 1;
+    switch (f.Kind) {
+    case Figure::Point:
+    case Figure::Ellipse: dc.Ellipse(b.left(), b.top(), r, bt); break;
+    case Figure::Segment:
+        dc.MoveToEx(b.left(), b.top());
+        dc.LineTo(b.right(), b.bottom());
+        break;
+    case Figure::Polyline: dc.Polyline(PolylinePoints(b)); break;
+    case Figure::Rect: dc.Rectangle(b.left(), b.top(), r, bt); break;
+    case Figure::Arc: dc.Arc(b.left(), b.top(), r, bt, r, b.top(), b.left(), bt); break;
+    case Figure::Polygon: dc.Polygon(PolygonPoints(b)); break;
+    }
+}
+
+void DrawQt(QPainter& p, const Figure& f)
+{
+    const QColor c = ToQColor(f.Colour);
+    p.setPen(QPen(c, f.PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    static const Qt::BrushStyle hatches[6] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
+                                              Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    p.setBrush(f.Fill == 0 ? QBrush() : f.Fill == 1 ? QBrush(c) : QBrush(c, hatches[f.Fill - 2]));
+    const QRect& b = f.Box;
+    switch (f.Kind) {
+    case Figure::Point:
+    case Figure::Ellipse: p.drawEllipse(b); break;
+    case Figure::Segment: p.drawLine(b.topLeft(), b.bottomRight()); break;
+    case Figure::Polyline: {
+        const std::vector<QPoint> pts = PolylinePoints(b);
+        p.drawPolyline(pts.data(), static_cast<int>(pts.size()));
+        break;
+    }
+    case Figure::Rect: p.drawRect(b); break;
+    case Figure::Arc: p.drawArc(b, 90 * 16, 90 * 16); break;
+    case Figure::Polygon: {
+        const std::vector<QPoint> pts = PolygonPoints(b);
+        p.drawPolygon(pts.data(), static_cast<int>(pts.size()), Qt::OddEvenFill);
+        break;
+    }
+    }
+}
+
+// A full repaint of a drawing of 1,000 figures on an 800x800 picture: the
+// picture cleared, then every figure drawn (target 8 ms).
+void BM_RepaintMix(benchmark::State& state)
+{
+    const std::vector<Figure> figures = Mix(1000, 800);
+    QImage ours = Picture(800, 800), theirs = Picture(800, 800);
+    DeviceContext dc(ours);
+    RunAgainst(
+        state,
+        [&] {
+            dc.FillRect({0, 0, 800, 800}, WhiteBrush());
+            for (const Figure& f : figures)
+                DrawLayer(dc, f);
+        },
+        [&] {
+            theirs.fill(Qt::white);
+            QPainter p(&theirs);
+            for (const Figure& f : figures)
+                DrawQt(p, f);
+        });
+}
+BENCHMARK(BM_RepaintMix)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One drag step of the whole drawing selected: every figure drawn twice in
+// raster mode 10, once to take it away and once at its new place (target
+// 16 ms).
+void BM_DragMix(benchmark::State& state)
+{
+    const std::vector<Figure> figures = Mix(1000, 800);
+    QImage ours = Picture(800, 800), theirs = Picture(800, 800);
+    DeviceContext dc(ours);
+    dc.SetROP2(R2_NOTXORPEN);
+    RunAgainst(
+        state,
+        [&] {
+            for (int i = 0; i < 2; ++i)
+                for (const Figure& f : figures)
+                    DrawLayer(dc, f);
+        },
+        [&] {
+            QPainter p(&theirs);
+            p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+            for (int i = 0; i < 2; ++i)
+                for (const Figure& f : figures)
+                    DrawQt(p, f);
+        });
+}
+BENCHMARK(BM_DragMix)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A 100x66 ellipse with a pen of the given width against the same ellipse
+// with a one-pixel pen (target: the 6-pixel pen within 2x).
+void BM_EllipsePen(benchmark::State& state)
+{
+    const int width = static_cast<int>(state.range(0));
+    QImage image = Picture(200, 200);
+    DeviceContext dc(image);
+    dc.SelectBrush(NullBrush());
+    const Pen wide = CreatePen(width, RGB(0, 0, 0)), thin = CreatePen(1, RGB(0, 0, 0));
+    RunAgainst(
+        state,
+        [&] {
+            dc.SelectPen(wide);
+            dc.Ellipse(50, 67, 150, 133);
+        },
+        [&] {
+            dc.SelectPen(thin);
+            dc.Ellipse(50, 67, 150, 133);
+        });
+}
+BENCHMARK(BM_EllipsePen)->Arg(6)->Arg(16)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A ring of the given number of vertices zigzagging one pixel in and out
+// round a circle of 350 pixels, filled, against the same ring of 100
+// vertices: the cost grows with rows plus edges, not rows times edges.
+std::vector<QPoint> Ring(int n)
+{
+    std::vector<QPoint> pts;
+    for (int i = 0; i < n; ++i) {
+        const double t = 2 * std::numbers::pi * i / n, r = 350 + (i % 2 == 0 ? 1 : -1);
+        pts.emplace_back(static_cast<int>(std::floor(400 + r * std::cos(t))),
+                         static_cast<int>(std::floor(400 + r * std::sin(t))));
+    }
+    return pts;
+}
+
+void BM_PolygonVertices(benchmark::State& state)
+{
+    const std::vector<QPoint> many = Ring(static_cast<int>(state.range(0))), few = Ring(100);
+    QImage image = Picture(800, 800);
+    DeviceContext dc(image);
+    dc.SelectPen(NullPen());
+    dc.SelectBrush(CreateSolidBrush(RGB(0, 0, 255)));
+    RunAgainst(
+        state, [&] { dc.Polygon(many); }, [&] { dc.Polygon(few); });
+}
+BENCHMARK(BM_PolygonVertices)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

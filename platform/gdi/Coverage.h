@@ -7,7 +7,8 @@
 // Everything is computed only within a clip rectangle (the picture and a
 // margin for wide pens), so a figure far larger than the picture, or far
 // outside it, costs no more than the part of it that can be seen. Within the
-// clip the pixels are exactly those of the unclipped figure.
+// clip the pixels are exactly those of the unclipped figure. Coordinates may
+// reach ±2^30 and more: extents and products are formed in 64 bits or wider.
 
 #include "platform/gdi/SpanSet.h"
 
@@ -22,45 +23,57 @@ class Coverage {
 public:
     explicit Coverage(const QRect& clip);
 
-    // A one-pixel line from a towards b; b itself is left out.
-    std::vector<QPoint> ThinLine(QPoint a, QPoint b) const;
+    // Adds a one-pixel line from a towards b; b itself is left out.
+    void ThinLine(QPoint a, QPoint b, SpanSet& out) const;
 
     // The inside of a closed polygon, filled alternate: pixel (x, y) belongs
     // when the point (x, y) lies inside, left and top edges included.
-    SpanSet PolygonFill(std::span<const QPointF> points) const;
+    SpanSet PolygonFill(std::span<const QPoint> points) const;
 
     // The region a pen of nWidth (> 1) pixels paints along the path: each
-    // segment centred on it, round caps and joins. Only consecutive points
-    // are joined, so a path may be given in pieces.
+    // segment centred on it, round caps and joins.
     SpanSet WidePath(std::span<const QPoint> points, int nWidth, bool bClosed) const;
 
-    // An outline's pixels (in order round it) as a wide pen paints them:
-    // the outline split where it leaves the clip, each piece a wide path.
-    SpanSet WideOutline(const std::vector<QPoint>& outline, int nWidth, bool bClosed) const;
+    // An outline's pixels (in order round it) as a wide pen paints them: the
+    // pen's tip at every pixel and its band to the next pixel where the two
+    // are neighbours (the outline may leave the clip and come back).
+    SpanSet WideOutline(std::span<const QPoint> outline, int nWidth, bool bClosed) const;
 
-    // The pixels of a pen's round tip centred on a point.
-    static SpanSet PenTip(QPoint centre, int nWidth);
+    // An ellipse's outline pixels and the pixels strictly inside it; the
+    // outline also in order (counter-clockwise as seen on the screen, from
+    // the right) when a wide pen or an arc needs it.
+    struct Ellipse {
+        SpanSet Outline;
+        SpanSet Inside;
+        std::vector<QPoint> Path;
+    };
 
     // An upright ellipse in the box (right and bottom excluded, already in
-    // order): its outline pixels in counter-clockwise order (as seen on the
-    // screen) from the right, and the pixels strictly inside the outline.
-    std::vector<QPoint> EllipseOutline(int nLeft, int nTop, int nRight, int nBottom) const;
-    SpanSet EllipseInside(int nLeft, int nTop, int nRight, int nBottom) const;
+    // order): its outline and inside as sets, its path, or all three. Where
+    // the curve passes exactly halfway between two pixels the outer one is
+    // taken, or the inner one with TiesInwards, as a wide pen's round tip
+    // has it.
+    enum Parts { Sets = 1, Path = 2, TiesInwards = 4 };
+    Ellipse UprightEllipse(int nLeft, int nTop, int nRight, int nBottom, int nParts) const;
 
-    // The same for the ellipse C + u·cos t + v·sin t (pixel coordinates).
-    std::vector<QPoint> TurnedEllipseOutline(QPointF centre, QPointF u, QPointF v) const;
-    SpanSet TurnedEllipseInside(QPointF centre, QPointF u, QPointF v) const;
+    // The ellipse C + u·cos t + v·sin t (pixel coordinates).
+    Ellipse TurnedEllipse(QPointF centre, QPointF u, QPointF v) const;
 
-    // The part of a closed outline from the first pixel on or after the ray
-    // from centre through start (counter-clockwise) to the last one before
-    // the ray through end, less that last pixel, which the arc leaves out as
-    // a line leaves out its end; equal rays give the whole outline less that
-    // pixel. endOnCurve is where the end ray meets the curve: when it lies
-    // outside the clip, so does the pixel left out, and none is dropped.
-    std::vector<QPoint> ArcOfOutline(const std::vector<QPoint>& outline, QPointF centre, QPointF start, QPointF end,
-                                     QPointF endOnCurve) const;
+    // The part of a closed outline (in order, as above, round centre) from
+    // the first pixel on or after the ray from centre through start
+    // (counter-clockwise) to the last one before the ray through end, less
+    // that last pixel, which the arc leaves out as a line leaves out its
+    // end; equal rays give the whole outline less that pixel. endOnCurve is
+    // where the end ray meets the curve: when it lies outside the clip, so
+    // does the pixel left out, and none is dropped. Directions are compared
+    // exactly for an upright ellipse, whose centre lies on the half-pixel
+    // grid (nTwiceCx, nTwiceCy are twice it).
+    std::vector<QPoint> ArcOfOutline(std::span<const QPoint> outline, long long nTwiceCx, long long nTwiceCy,
+                                     QPoint start, QPoint end, QPointF endOnCurve) const;
+    std::vector<QPoint> ArcOfTurnedOutline(std::span<const QPoint> outline, QPointF centre, QPointF start,
+                                           QPointF end, QPointF endOnCurve) const;
 
-    static SpanSet FromPixels(const std::vector<QPoint>& pixels);
+    static SpanSet FromPixels(std::span<const QPoint> pixels);
 
 private:
     bool Near(QPointF p, double dMargin) const;

@@ -14,28 +14,34 @@ namespace {
 
 // The sixteen binary raster modes: mode - 1 is a truth table over
 // (pen, destination) bits, bit 3 for (1, 1), 2 for (1, 0), 1 for (0, 1) and
-// 0 for (0, 0).
-QRgb Rop2(int nRop, QRgb pen, QRgb dst)
-{
-    const uint32_t m = static_cast<uint32_t>(nRop - 1);
-    auto all = [](bool b) { return b ? 0xffffffffu : 0u; };
-    const uint32_t r = (pen & dst & all(m & 8)) | (pen & ~dst & all(m & 4)) | (~pen & dst & all(m & 2))
-        | (~pen & ~dst & all(m & 1));
-    return 0xff000000u | (r & 0x00ffffffu);
-}
+// 0 for (0, 0). For one pen colour the table comes down to two masks: the
+// bits a destination 1 turns into and those a destination 0 turns into.
+struct Rop2Masks {
+    uint32_t One, Zero;
 
-// Whether the hatch paints its line colour at (x, y) of the picture.
-bool HatchBit(int nHatch, int x, int y)
+    Rop2Masks(int nRop, QRgb pen)
+    {
+        const uint32_t m = static_cast<uint32_t>(nRop - 1);
+        auto all = [](bool b) { return b ? 0xffffffffu : 0u; };
+        One = (pen & all(m & 8)) | (~pen & all(m & 2));
+        Zero = (pen & all(m & 4)) | (~pen & all(m & 1));
+    }
+    QRgb operator()(QRgb dst) const { return 0xff000000u | (((dst & One) | (~dst & Zero)) & 0x00ffffffu); }
+};
+
+// The columns (bits 0 to 7 of x & 7) where a hatch paints its line colour
+// in a row of the picture.
+unsigned HatchRowBits(int nHatch, int y)
 {
-    const int cx = x & 7, cy = y & 7;
+    const int cy = y & 7;
     switch (nHatch) {
-    case HS_HORIZONTAL: return cy == 3;
-    case HS_VERTICAL: return cx == 4;
-    case HS_FDIAGONAL: return cx == cy;
-    case HS_BDIAGONAL: return ((cx + cy) & 7) == 7;
-    case HS_CROSS: return cy == 3 || cx == 4;
-    case HS_DIAGCROSS: return cx == cy || ((cx + cy) & 7) == 7;
-    default: return false;
+    case HS_HORIZONTAL: return cy == 3 ? 0xffu : 0u;
+    case HS_VERTICAL: return 1u << 4;
+    case HS_FDIAGONAL: return 1u << cy;
+    case HS_BDIAGONAL: return 1u << (7 - cy);
+    case HS_CROSS: return cy == 3 ? 0xffu : 1u << 4;
+    case HS_DIAGCROSS: return (1u << cy) | (1u << (7 - cy));
+    default: return 0u;
     }
 }
 
@@ -83,19 +89,20 @@ QPoint DeviceContext::MoveToEx(int nX, int nY) { return std::exchange(m_position
 void DeviceContext::PaintPen(const SpanSet& set, COLORREF color)
 {
     const QRgb pen = ToQRgb(color);
-    const int w = Width();
-    for (const auto& [y, runs] : set.Rows()) {
-        if (y < 0 || y >= Height())
+    const Rop2Masks rop(m_nRop, pen);
+    const int w = Width(), h = Height();
+    uchar* bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    for (const SpanSet::Span& s : set.Spans()) {
+        if (s.Y < 0 || s.Y >= h)
             continue;
-        QRgb* row = Row(y);
-        for (const SpanSet::Run& r : runs) {
-            const int x0 = std::max(0, r.X0), x1 = std::min(w, r.X1);
-            if (m_nRop == R2_COPYPEN)
-                std::fill(row + x0, row + std::max(x0, x1), pen);
-            else
-                for (int x = x0; x < x1; ++x)
-                    row[x] = Rop2(m_nRop, pen, row[x]);
-        }
+        QRgb* row = reinterpret_cast<QRgb*>(bits + s.Y * stride);
+        const int x0 = std::max(0, s.X0), x1 = std::min(w, s.X1);
+        if (m_nRop == R2_COPYPEN)
+            std::fill(row + x0, row + std::max(x0, x1), pen);
+        else
+            for (int x = x0; x < x1; ++x)
+                row[x] = rop(row[x]);
     }
 }
 
@@ -104,37 +111,50 @@ void DeviceContext::PaintBrush(const SpanSet& set, const Brush& brush, int nRop)
     if (brush.Style == Brush::Null)
         return;
     const QRgb fg = ToQRgb(brush.Color);
-    const QRgb bg = ToQRgb(m_bkColor);
+    const Rop2Masks fgRop(nRop, fg), bgRop(nRop, ToQRgb(m_bkColor));
     const bool bOpaque = m_nBkMode == OPAQUE;
-    const int w = Width();
-    for (const auto& [y, runs] : set.Rows()) {
-        if (y < 0 || y >= Height())
+    const int w = Width(), h = Height();
+    uchar* bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    for (const SpanSet::Span& s : set.Spans()) {
+        const int y = s.Y;
+        if (y < 0 || y >= h)
             continue;
-        QRgb* row = Row(y);
-        for (const SpanSet::Run& r : runs) {
-            const int x0 = std::max(0, r.X0), x1 = std::min(w, r.X1);
-            if (brush.Style == Brush::Solid && nRop == R2_COPYPEN) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        const int x0 = std::max(0, s.X0), x1 = std::min(w, s.X1);
+        if (brush.Style == Brush::Solid) {
+            if (nRop == R2_COPYPEN)
                 std::fill(row + x0, row + std::max(x0, x1), fg);
-                continue;
+            else
+                for (int x = x0; x < x1; ++x)
+                    row[x] = fgRop(row[x]);
+            continue;
+        }
+        const unsigned lines = HatchRowBits(brush.Hatch, y);
+        if (!bOpaque) {
+            // Only the hatch's own pixels change: visit those alone.
+            for (int c = 0; c < 8; ++c) {
+                if (!(lines & (1u << c)))
+                    continue;
+                for (int x = x0 + ((c - x0) & 7); x < x1; x += 8)
+                    row[x] = fgRop(row[x]);
             }
-            for (int x = x0; x < x1; ++x) {
-                if (brush.Style == Brush::Solid || HatchBit(brush.Hatch, x, y))
-                    row[x] = Rop2(nRop, fg, row[x]);
-                else if (bOpaque)
-                    row[x] = Rop2(nRop, bg, row[x]);
-            }
+            continue;
+        }
+        for (int x = x0; x < x1; ++x) {
+            if (lines & (1u << (x & 7)))
+                row[x] = fgRop(row[x]);
+            else
+                row[x] = bgRop(row[x]);
         }
     }
 }
 
-void DeviceContext::PaintOutline(const std::vector<QPoint>& thinPixels, const SpanSet& wideRegion)
+void DeviceContext::PaintOutline(const SpanSet& thin, const SpanSet& wideRegion)
 {
     if (m_pen.Null)
         return;
-    if (m_pen.Width <= 1)
-        PaintPen(Coverage::FromPixels(thinPixels), m_pen.Color);
-    else
-        PaintPen(wideRegion, m_pen.Color);
+    PaintPen(m_pen.Width <= 1 ? thin : wideRegion, m_pen.Color);
 }
 
 Coverage DeviceContext::Clip() const
@@ -144,15 +164,13 @@ Coverage DeviceContext::Clip() const
     return Coverage(m_image.rect().adjusted(-margin, -margin, margin, margin));
 }
 
-std::vector<QPoint> DeviceContext::ThinPath(std::span<const QPoint> points, bool bClosed) const
+SpanSet DeviceContext::ThinPath(std::span<const QPoint> points, bool bClosed) const
 {
     const Coverage cover = Clip();
-    std::vector<QPoint> pixels;
+    SpanSet pixels;
     const size_t segments = bClosed ? points.size() : points.size() - 1;
-    for (size_t i = 0; i < segments; ++i) {
-        const std::vector<QPoint> seg = cover.ThinLine(points[i], points[(i + 1) % points.size()]);
-        pixels.insert(pixels.end(), seg.begin(), seg.end());
-    }
+    for (size_t i = 0; i < segments; ++i)
+        cover.ThinLine(points[i], points[(i + 1) % points.size()], pixels);
     return pixels;
 }
 
@@ -163,7 +181,7 @@ void DeviceContext::LineTo(int nX, int nY)
     if (m_pen.Null)
         return;
     if (m_pen.Width <= 1)
-        PaintPen(Coverage::FromPixels(ThinPath(path, false)), m_pen.Color);
+        PaintPen(ThinPath(path, false), m_pen.Color);
     else
         PaintPen(Clip().WidePath(path, m_pen.Width, false), m_pen.Color);
 }
@@ -173,7 +191,7 @@ void DeviceContext::Polyline(std::span<const QPoint> points)
     if (points.size() < 2 || m_pen.Null)
         return;
     if (m_pen.Width <= 1)
-        PaintPen(Coverage::FromPixels(ThinPath(points, false)), m_pen.Color);
+        PaintPen(ThinPath(points, false), m_pen.Color);
     else
         PaintPen(Clip().WidePath(points, m_pen.Width, false), m_pen.Color);
 }
@@ -183,14 +201,13 @@ void DeviceContext::Polygon(std::span<const QPoint> points)
     if (points.size() < 2)
         return;
     const Coverage cover = Clip();
-    std::vector<QPointF> real(points.begin(), points.end());
-    SpanSet inside = cover.PolygonFill(real);
-    std::vector<QPoint> thin;
+    SpanSet inside = cover.PolygonFill(points);
+    SpanSet thin;
     SpanSet wide;
     if (!m_pen.Null) {
         if (m_pen.Width <= 1) {
             thin = ThinPath(points, true);
-            inside.Subtract(Coverage::FromPixels(thin));
+            inside.Subtract(thin);
         } else {
             wide = cover.WidePath(points, m_pen.Width, true);
             inside.Subtract(wide);
@@ -219,12 +236,12 @@ void DeviceContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)
     }
     SpanSet inside = box(nLeft + 1, nTop + 1, nRight - 1, nBottom - 1);
     const QPoint corners[4] = {{nLeft, nTop}, {nRight - 1, nTop}, {nRight - 1, nBottom - 1}, {nLeft, nBottom - 1}};
-    std::vector<QPoint> thin;
+    SpanSet thin;
     SpanSet wide;
     if (m_pen.Width <= 1) {
         thin = ThinPath(corners, true);
         if (nRight == nLeft + 1 && nBottom == nTop + 1)
-            thin.push_back(corners[0]);
+            thin.AddPixel(corners[0].x(), corners[0].y());
     } else {
         wide = Clip().WidePath(corners, m_pen.Width, true);
         inside.Subtract(wide);
@@ -236,9 +253,9 @@ void DeviceContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)
 void DeviceContext::Ellipse(int nLeft, int nTop, int nRight, int nBottom)
 {
     Normalise(nLeft, nTop, nRight, nBottom);
-    const Coverage cover = Clip();
-    PaintEllipse(cover.EllipseOutline(nLeft, nTop, nRight, nBottom),
-                 cover.EllipseInside(nLeft, nTop, nRight, nBottom));
+    const bool bWide = !m_pen.Null && m_pen.Width > 1;
+    PaintEllipse(Clip().UprightEllipse(nLeft, nTop, nRight, nBottom,
+                                       bWide ? Coverage::Sets | Coverage::Path : Coverage::Sets));
 }
 
 void DeviceContext::Arc(int nLeft, int nTop, int nRight, int nBottom, int nXStart, int nYStart, int nXEnd, int nYEnd)
@@ -252,32 +269,34 @@ void DeviceContext::Arc(int nLeft, int nTop, int nRight, int nBottom, int nXStar
     const QPointF d = end - centre;
     const double q = (a > 0 && b > 0) ? std::hypot(d.x() / a, d.y() / b) : 0;
     const QPointF onCurve = q > 0 ? centre + d / q : centre;
-    PaintArc(cover.ArcOfOutline(cover.EllipseOutline(nLeft, nTop, nRight, nBottom), centre,
-                                QPointF(nXStart, nYStart), end, onCurve));
+    const Coverage::Ellipse e = cover.UprightEllipse(nLeft, nTop, nRight, nBottom, Coverage::Path);
+    PaintArc(cover.ArcOfOutline(e.Path, static_cast<long long>(nLeft) + nRight - 1,
+                                static_cast<long long>(nTop) + nBottom - 1, QPoint(nXStart, nYStart),
+                                QPoint(nXEnd, nYEnd), onCurve));
 }
 
-void DeviceContext::PaintEllipse(const std::vector<QPoint>& outline, SpanSet inside)
+void DeviceContext::PaintEllipse(Coverage::Ellipse ellipse)
 {
     SpanSet wide;
     if (m_pen.Null)
-        inside.Add(Coverage::FromPixels(outline));
+        ellipse.Inside.Add(ellipse.Outline);
     else if (m_pen.Width > 1) {
         // A wide pen runs along the outline as along a closed polyline.
-        wide = Clip().WideOutline(outline, m_pen.Width, true);
-        inside.Subtract(wide);
+        wide = Clip().WideOutline(ellipse.Path, m_pen.Width, true);
+        ellipse.Inside.Subtract(wide);
     }
-    PaintBrush(inside, m_brush, m_nRop);
-    PaintOutline(outline, wide);
+    PaintBrush(ellipse.Inside, m_brush, m_nRop);
+    PaintOutline(ellipse.Outline, wide);
 }
 
 void DeviceContext::PaintArc(const std::vector<QPoint>& arc)
 {
     if (m_pen.Null || arc.empty())
         return;
-    SpanSet wide;
     if (m_pen.Width > 1)
-        wide = Clip().WideOutline(arc, m_pen.Width, false);
-    PaintOutline(arc, wide);
+        PaintPen(Clip().WideOutline(arc, m_pen.Width, false), m_pen.Color);
+    else
+        PaintPen(Coverage::FromPixels(arc), m_pen.Color);
 }
 
 COLORREF DeviceContext::SetPixel(int nX, int nY, COLORREF color)
@@ -312,8 +331,7 @@ void DeviceContext::EllipseInBox(const std::array<QPoint, 4>& aCorners)
     }
     QPointF centre, u, v;
     BoxAxes(aCorners, centre, u, v);
-    const Coverage cover = Clip();
-    PaintEllipse(cover.TurnedEllipseOutline(centre, u, v), cover.TurnedEllipseInside(centre, u, v));
+    PaintEllipse(Clip().TurnedEllipse(centre, u, v));
 }
 
 void DeviceContext::ArcInBox(const std::array<QPoint, 4>& aCorners, QPoint ptStart, QPoint ptEnd)
@@ -335,8 +353,8 @@ void DeviceContext::ArcInBox(const std::array<QPoint, 4>& aCorners, QPoint ptSta
         ? std::hypot((d.x() * v.y() - d.y() * v.x()) / det, (u.x() * d.y() - u.y() * d.x()) / det)
         : 0;
     const QPointF onCurve = q > 0 ? centre + d / q : centre;
-    PaintArc(cover.ArcOfOutline(cover.TurnedEllipseOutline(centre, u, v), centre, QPointF(ptStart), QPointF(ptEnd),
-                                onCurve));
+    PaintArc(cover.ArcOfTurnedOutline(cover.TurnedEllipse(centre, u, v).Path, centre, QPointF(ptStart),
+                                      QPointF(ptEnd), onCurve));
 }
 
 bool DeviceContext::UprightBox(const std::array<QPoint, 4>& c, RECT& box)

@@ -138,12 +138,12 @@ private:
     void PaintBrush(const SpanSet& set, const Brush& brush, int nRop);
     // The outline of a figure with the selected pen: thin pens as the given
     // pixels, wide ones as the region along the path.
-    void PaintOutline(const std::vector<QPoint>& thinPixels, const SpanSet& wideRegion);
-    void PaintEllipse(const std::vector<QPoint>& outline, SpanSet inside);
+    void PaintOutline(const SpanSet& thin, const SpanSet& wideRegion);
+    void PaintEllipse(Coverage::Ellipse ellipse);
     // Coverage within the picture and a margin for the selected pen.
     Coverage Clip() const;
     // A thin pen's pixels along a path, each segment leaving out its end.
-    std::vector<QPoint> ThinPath(std::span<const QPoint> points, bool bClosed) const;
+    SpanSet ThinPath(std::span<const QPoint> points, bool bClosed) const;
     void PaintArc(const std::vector<QPoint>& arc);
     // An upright box (or a turned square, whose circle is upright anyway):
     // the corners Ellipse would take.

@@ -2,85 +2,104 @@
 
 #include <algorithm>
 
-void SpanSet::Add(int nY, int nX0, int nX1)
-{
-    if (nX1 <= nX0)
-        return;
-    m_rows[nY].push_back({nX0, nX1});
-    m_bNormal = false;
-}
-
 void SpanSet::Add(const SpanSet& other)
 {
-    for (const auto& [y, runs] : other.Rows())
-        for (const Run& r : runs)
-            Add(y, r.X0, r.X1);
+    if (other.IsEmpty())
+        return;
+    if (IsEmpty()) {
+        m_spans = other.m_spans;
+        m_bNormal = other.m_bNormal;
+        return;
+    }
+    m_spans.insert(m_spans.end(), other.m_spans.begin(), other.m_spans.end());
+    m_bNormal = false;
 }
 
 void SpanSet::Subtract(const SpanSet& other)
 {
+    if (IsEmpty() || other.IsEmpty())
+        return;
     Normalize();
-    for (const auto& [y, cut] : other.Rows()) {
-        auto it = m_rows.find(y);
-        if (it == m_rows.end())
-            continue;
-        std::vector<Run> kept;
-        for (Run r : it->second) {
-            for (const Run& c : cut) {
-                if (c.X1 <= r.X0 || c.X0 >= r.X1)
-                    continue;
-                if (c.X0 > r.X0)
-                    kept.push_back({r.X0, c.X0});
-                r.X0 = std::max(r.X0, c.X1);
-                if (r.X0 >= r.X1)
-                    break;
-            }
-            if (r.X0 < r.X1)
-                kept.push_back(r);
+    const std::span<const Span> cut = other.Spans();
+    std::vector<Span> kept;
+    kept.reserve(m_spans.size() + cut.size());
+    size_t j = 0;
+    for (Span s : m_spans) {
+        // Cuts wholly before this run are done with: later runs lie further on.
+        while (j < cut.size() && (cut[j].Y < s.Y || (cut[j].Y == s.Y && cut[j].X1 <= s.X0)))
+            ++j;
+        for (size_t k = j; k < cut.size() && cut[k].Y == s.Y && cut[k].X0 < s.X1; ++k) {
+            if (cut[k].X0 > s.X0)
+                kept.push_back({s.Y, s.X0, cut[k].X0});
+            s.X0 = std::max(s.X0, cut[k].X1);
+            if (s.X0 >= s.X1)
+                break;
         }
-        if (kept.empty())
-            m_rows.erase(it);
-        else
-            it->second = std::move(kept);
+        if (s.X0 < s.X1)
+            kept.push_back(s);
     }
-}
-
-bool SpanSet::IsEmpty() const
-{
-    Normalize();
-    return m_rows.empty();
+    m_spans = std::move(kept);
 }
 
 bool SpanSet::Contains(int nX, int nY) const
 {
-    Normalize();
-    auto it = m_rows.find(nY);
-    if (it == m_rows.end())
+    const std::span<const Span> spans = Spans();
+    auto it = std::upper_bound(spans.begin(), spans.end(), Span{nY, nX, nX}, [](const Span& a, const Span& b) {
+        return a.Y < b.Y || (a.Y == b.Y && a.X0 < b.X0);
+    });
+    if (it == spans.begin())
         return false;
-    return std::any_of(it->second.begin(), it->second.end(),
-                       [nX](const Run& r) { return nX >= r.X0 && nX < r.X1; });
+    --it;
+    return it->Y == nY && nX >= it->X0 && nX < it->X1;
 }
 
-const std::map<int, std::vector<SpanSet::Run>>& SpanSet::Rows() const
+std::span<const SpanSet::Span> SpanSet::Spans() const
 {
     Normalize();
-    return m_rows;
+    return m_spans;
 }
 
 void SpanSet::Normalize() const
 {
     if (m_bNormal)
         return;
-    for (auto& [y, runs] : m_rows) {
-        std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.X0 < b.X0; });
-        std::vector<Run> merged;
-        for (const Run& r : runs) {
-            if (!merged.empty() && r.X0 <= merged.back().X1)
-                merged.back().X1 = std::max(merged.back().X1, r.X1);
-            else
-                merged.push_back(r);
-        }
-        runs = std::move(merged);
+    auto byColumn = [](const Span& a, const Span& b) { return a.X0 < b.X0; };
+    int yMin = m_spans.front().Y, yMax = yMin;
+    for (const Span& s : m_spans) {
+        yMin = std::min(yMin, s.Y);
+        yMax = std::max(yMax, s.Y);
     }
+    const size_t rows = static_cast<size_t>(static_cast<long long>(yMax) - yMin) + 1;
+    if (rows <= 4 * m_spans.size() + 64) {
+        // A figure's runs lie on a few rows each: counted into rows, then
+        // each row's few runs put in order.
+        std::vector<unsigned> start(rows + 1, 0);
+        for (const Span& s : m_spans)
+            ++start[static_cast<size_t>(s.Y - yMin) + 1];
+        for (size_t r = 0; r < rows; ++r)
+            start[r + 1] += start[r];
+        std::vector<Span> sorted(m_spans.size());
+        std::vector<unsigned> fill(start.begin(), start.end() - 1);
+        for (const Span& s : m_spans)
+            sorted[fill[static_cast<size_t>(s.Y - yMin)]++] = s;
+        for (size_t r = 0; r < rows; ++r) {
+            Span* first = sorted.data() + start[r];
+            Span* last = sorted.data() + start[r + 1];
+            if (last - first > 1 && !std::is_sorted(first, last, byColumn))
+                std::sort(first, last, byColumn);
+        }
+        m_spans = std::move(sorted);
+    } else {
+        std::sort(m_spans.begin(), m_spans.end(),
+                  [](const Span& a, const Span& b) { return a.Y < b.Y || (a.Y == b.Y && a.X0 < b.X0); });
+    }
+    size_t n = 0;
+    for (const Span& s : m_spans) {
+        if (n > 0 && m_spans[n - 1].Y == s.Y && s.X0 <= m_spans[n - 1].X1)
+            m_spans[n - 1].X1 = std::max(m_spans[n - 1].X1, s.X1);
+        else
+            m_spans[n++] = s;
+    }
+    m_spans.resize(n);
     m_bNormal = true;
 }

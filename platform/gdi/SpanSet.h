@@ -1,37 +1,51 @@
 #pragma once
-// A set of pixels held as horizontal runs per row: what one drawing call
-// covers. Building a figure's coverage as a set first means every pixel is
-// painted exactly once, which the xor-like raster modes need (a wide pen's
+// A set of pixels held as horizontal runs: what one drawing call covers.
+// Building a figure's coverage as a set first means every pixel is painted
+// exactly once, which the xor-like raster modes need (a wide pen's
 // overlapping caps and segments must not cancel each other out).
+//
+// Runs are kept in one flat array and put in order (by row, then column,
+// overlapping and touching runs merged) only when the set is read, so a
+// figure adds its runs in whatever order it finds them at the cost of one
+// sort; runs that arrive in order cost no sort at all.
 
-#include <QPoint>
-
-#include <map>
+#include <span>
 #include <vector>
 
 class SpanSet {
 public:
-    struct Run {
+    struct Span {
+        int Y;
         int X0; // first pixel
         int X1; // one past the last pixel
     };
 
     // Adds the pixels X0 .. X1 - 1 of row nY (nothing when X1 <= X0).
-    void Add(int nY, int nX0, int nX1);
+    void Add(int nY, int nX0, int nX1)
+    {
+        if (nX1 <= nX0)
+            return;
+        if (m_bNormal && !m_spans.empty()) {
+            const Span& last = m_spans.back();
+            m_bNormal = last.Y < nY || (last.Y == nY && last.X1 < nX0);
+        }
+        m_spans.push_back({nY, nX0, nX1});
+    }
     void AddPixel(int nX, int nY) { Add(nY, nX, nX + 1); }
     void Add(const SpanSet& other);
     // Removes the pixels of other.
     void Subtract(const SpanSet& other);
+    void Reserve(size_t n) { m_spans.reserve(n); }
 
-    bool IsEmpty() const;
+    bool IsEmpty() const { return m_spans.empty(); }
     bool Contains(int nX, int nY) const;
 
-    // Rows in ascending order, each with sorted, disjoint, non-touching runs.
-    const std::map<int, std::vector<Run>>& Rows() const;
+    // Ordered by row, then column; runs of a row disjoint and not touching.
+    std::span<const Span> Spans() const;
 
 private:
     void Normalize() const;
 
-    mutable std::map<int, std::vector<Run>> m_rows;
+    mutable std::vector<Span> m_spans;
     mutable bool m_bNormal = true;
 };

@@ -71,6 +71,8 @@ private slots:
     void rasterModeSkipsText();
     void arcDirection();
     void polygonAlternateFill();
+    void polygonFillRule_data();
+    void polygonFillRule();
     void textAlignCentreTop();
     void ellipseInBoxUpright();
     void ellipseInBoxTurned();
@@ -397,6 +399,54 @@ void tst_DeviceContext::polygonAlternateFill()
         "...........",
     };
     COMPARE_ART(Art(boxes), expected);
+}
+
+void tst_DeviceContext::polygonFillRule_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("on the picture") << 1;
+    QTest::newRow("at the coordinate bound") << (1 << 24);
+}
+
+void tst_DeviceContext::polygonFillRule()
+{
+    // A self-crossing polygon of many vertices, some far outside: pixel
+    // (x, y) is filled when an odd number of edges cross its row at or left
+    // of x, each edge counting rows from its upper end up to, not including,
+    // its lower one.
+    QFETCH(int, scale);
+    uint32_t seed = 7;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    std::vector<QPoint> pts;
+    for (int i = 0; i < 40; ++i) {
+        const bool bFar = i % 5 == 4;
+        pts.emplace_back(bFar ? (next(129) - 64) * scale : next(64), bFar ? (next(129) - 64) * scale : next(48));
+    }
+    QImage image = Blank(64, 48);
+    DeviceContext dc(image);
+    dc.SelectPen(NullPen());
+    dc.SelectBrush(CreateSolidBrush(kBlack));
+    dc.Polygon(pts);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            int crossings = 0;
+            for (size_t i = 0; i < pts.size(); ++i) {
+                QPoint a = pts[i], b = pts[(i + 1) % pts.size()];
+                if (a.y() > b.y())
+                    std::swap(a, b);
+                if (y < a.y() || y >= b.y())
+                    continue;
+                // The crossing a + (y - a.y) / (b.y - a.y) · (b - a) lies at or left of x.
+                const long long lhs = static_cast<long long>(y - a.y()) * (static_cast<long long>(b.x()) - a.x());
+                const long long rhs = (static_cast<long long>(x) - a.x()) * (static_cast<long long>(b.y()) - a.y());
+                crossings += lhs <= rhs;
+            }
+            QVERIFY2((dc.GetPixel(x, y) == kBlack) == (crossings % 2 == 1),
+                     qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        }
 }
 
 void tst_DeviceContext::textAlignCentreTop()

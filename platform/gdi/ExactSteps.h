@@ -1,0 +1,71 @@
+#pragma once
+// Exact integer helpers of the coverage code: division rounded up, a
+// searcher for the first step where a monotone test turns true, and a
+// stepper that follows ceil(num / den) as num grows by a fixed amount, so
+// a line or edge is walked a row or column at a time with one addition and
+// no division. Wide enough for products of two coordinate differences of
+// the full int range.
+
+#include <cstdint>
+
+using Wide = __int128;
+
+// ceil(a / b) for b > 0.
+inline long long CeilDiv(Wide a, Wide b)
+{
+    Wide q = a / b;
+    if (a % b != 0 && a > 0)
+        ++q;
+    return static_cast<long long>(q);
+}
+
+// The first i in [lo, hi] for which pred (false ... true) holds, else hi + 1.
+template <typename Pred>
+long long FirstTrue(long long lo, long long hi, Pred pred)
+{
+    long long first = hi + 1;
+    while (lo <= hi) {
+        const long long mid = lo + (hi - lo) / 2;
+        if (pred(mid)) {
+            first = mid;
+            hi = mid - 1;
+        } else {
+            lo = mid + 1;
+        }
+    }
+    return first;
+}
+
+// ceil(num / den) for num = num0, num0 + step, num0 + 2·step, ... (den > 0).
+class CeilStepper {
+public:
+    CeilStepper() = default;
+    CeilStepper(Wide num0, long long step, long long den)
+        : m_den(den)
+    {
+        // num = q·den - r with 0 <= r < den, so ceil(num / den) = q.
+        m_q = CeilDiv(num0, den);
+        m_r = static_cast<long long>(static_cast<Wide>(m_q) * den - num0);
+        // step = sq·den + sr with 0 <= sr < den.
+        m_sq = step / den;
+        m_sr = step % den;
+        if (m_sr < 0) {
+            m_sr += den;
+            --m_sq;
+        }
+    }
+    long long Value() const { return m_q; }
+    void Next()
+    {
+        // q·den - r + sq·den + sr = (q + sq)·den - (r - sr).
+        m_q += m_sq;
+        m_r -= m_sr;
+        if (m_r < 0) {
+            m_r += m_den;
+            ++m_q;
+        }
+    }
+
+private:
+    long long m_den = 1, m_q = 0, m_r = 0, m_sq = 0, m_sr = 0;
+};

@@ -1,0 +1,77 @@
+#include "platform/gdi/PenShape.h"
+
+#include "platform/gdi/Coverage.h"
+
+#include <QPoint>
+#include <QRect>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace {
+
+std::vector<PenShape::Row> RowsOf(const SpanSet& set)
+{
+    std::vector<PenShape::Row> rows;
+    for (const SpanSet::Span& s : set.Spans())
+        rows.push_back({s.Y, s.X0, s.X1});
+    return rows;
+}
+
+} // namespace
+
+const PenShape& PenShape::ForWidth(int nWidth)
+{
+    thread_local std::map<int, std::unique_ptr<PenShape>> shapes;
+    std::unique_ptr<PenShape>& shape = shapes[nWidth];
+    if (!shape)
+        shape.reset(new PenShape(nWidth));
+    return *shape;
+}
+
+void PenShape::BandSides(double dDx, double dDy, int nWidth, int& nSide1X, int& nSide1Y, int& nSide2X, int& nSide2Y)
+{
+    const double len = std::hypot(dDx, dDy);
+    const double nx = -dDy / len, ny = dDx / len;
+    auto halfUp = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    const double half = nWidth / 2.0;
+    nSide1X = halfUp(nx * half);
+    nSide1Y = halfUp(ny * half);
+    nSide2X = nSide1X - halfUp(nx * nWidth);
+    nSide2Y = nSide1Y - halfUp(ny * nWidth);
+}
+
+PenShape::PenShape(int nWidth)
+{
+    // The tip is the filled ellipse of the nWidth-square box about the
+    // point, one pixel more above and left than below and right for an
+    // even width.
+    const int l = -(nWidth / 2);
+    const Coverage local(QRect(l - 2, l - 2, nWidth + 4, nWidth + 4));
+    Coverage::Ellipse tip = local.UprightEllipse(l, l, l + nWidth, l + nWidth, Coverage::Sets);
+    SpanSet tipSet = std::move(tip.Inside);
+    tipSet.Add(tip.Outline);
+    m_tip = RowsOf(tipSet);
+    const Coverage around(QRect(-2 * nWidth, -2 * nWidth, 4 * nWidth, 4 * nWidth));
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (dx == 0 && dy == 0)
+                continue;
+            // The tips at both ends and the band between them.
+            SpanSet step = tipSet;
+            for (const Row& r : m_tip)
+                step.Add(r.Dy + dy, r.X0 + dx, r.X1 + dx);
+            int s1x, s1y, s2x, s2y;
+            BandSides(dx, dy, nWidth, s1x, s1y, s2x, s2y);
+            const QPoint quad[4] = {{s1x, s1y}, {dx + s1x, dy + s1y}, {dx + s2x, dy + s2y}, {s2x, s2y}};
+            step.Add(around.PolygonFill(quad));
+            const std::vector<Row> rows = RowsOf(step);
+            bool bSolid = true;
+            for (size_t i = 1; i < rows.size(); ++i)
+                bSolid = bSolid && rows[i].Dy == rows[i - 1].Dy + 1 && rows[i].X0 < rows[i - 1].X1
+                    && rows[i - 1].X0 < rows[i].X1;
+            m_steps[Index(dx, dy)] = rows;
+            m_solid[Index(dx, dy)] = bSolid;
+        }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The pixels a wide pen paints about one point of its path, as rows of runs
+// relative to that point: its round tip, and the tip together with the band
+// to each of the eight neighbouring pixels. A path of neighbouring pixels
+// (an ellipse's outline) is painted by laying these down one after the
+// other, so its cost is a few runs a pixel whatever the width.
+//
+// Shapes are made once per width and thread and kept.
+
+#include <array>
+#include <vector>
+
+class PenShape {
+public:
+    struct Row {
+        int Dy;
+        int X0; // first pixel, relative to the point
+        int X1; // one past the last pixel
+    };
+
+    // The shape of a pen nWidth (>= 2) pixels wide.
+    static const PenShape& ForWidth(int nWidth);
+
+    const std::vector<Row>& Tip() const { return m_tip; }
+    // The tip and the band from the point to its neighbour (dx, dy), each
+    // of dx, dy in -1 .. 1 and not both 0.
+    const std::vector<Row>& Step(int nDx, int nDy) const { return m_steps[Index(nDx, nDy)]; }
+    // Whether that shape is one run a row on consecutive rows, each run
+    // overlapping the next: then the shapes laid along a straight stretch
+    // of the path make one run a row, reckoned from the stretch's ends.
+    bool StepIsSolid(int nDx, int nDy) const { return m_solid[Index(nDx, nDy)]; }
+
+    // The offsets of the band's two sides from the path, a whole number of
+    // pixels each, for a segment running along (dx, dy): one side at half
+    // the width rounded, the other a whole (rounded) width from it, so the
+    // band is exactly nWidth pixels across wherever it runs along an axis.
+    static void BandSides(double dDx, double dDy, int nWidth, int& nSide1X, int& nSide1Y, int& nSide2X, int& nSide2Y);
+
+private:
+    explicit PenShape(int nWidth);
+    static int Index(int nDx, int nDy) { return (nDy + 1) * 3 + (nDx + 1); }
+
+    std::vector<Row> m_tip;
+    std::array<std::vector<Row>, 9> m_steps;
+    std::array<bool, 9> m_solid{};
+};
