@@ -39,7 +39,7 @@ struct Axes {
         if ((k & 1) != nParity)
             k -= 1;
         const double below = halves - k, above = k + 2 - halves;
-        return below < above ? k : k + 2;
+        return (below < above || (TiesInwards && below == above)) ? k : k + 2;
     }
     static double Along(double dOffset, double dSemi, double dOtherSemi)
     {

@@ -46,10 +46,12 @@ PenShape::PenShape(int nWidth)
 {
     // The tip is the filled ellipse of the nWidth-square box about the
     // point, one pixel more above and left than below and right for an
-    // even width.
+    // even width, narrower at its ends than a thin ellipse: where its curve
+    // runs exactly between two pixels it keeps the inner one (a 6-pixel tip
+    // is 2, 4, 6, 6, 4, 2 pixels across).
     const int l = -(nWidth / 2);
     const Coverage local(QRect(l - 2, l - 2, nWidth + 4, nWidth + 4));
-    Coverage::Ellipse tip = local.UprightEllipse(l, l, l + nWidth, l + nWidth, Coverage::Sets);
+    Coverage::Ellipse tip = local.UprightEllipse(l, l, l + nWidth, l + nWidth, Coverage::Sets | Coverage::TiesInwards);
     SpanSet tipSet = std::move(tip.Inside);
     tipSet.Add(tip.Outline);
     m_tip = RowsOf(tipSet);

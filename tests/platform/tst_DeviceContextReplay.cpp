@@ -22,9 +22,9 @@ struct KnownDifference {
     int Bound;
 };
 constexpr KnownDifference kKnownDifferences[] = {
-    {"ellipse_w2", 18},      {"ellipse_w3", 58},  {"ellipse_w4", 44},        {"ellipse_w6", 98},
-    {"circle_w2", 18},       {"circle_w6", 124},  {"arc_w2", 13},            {"arc_w6", 65},
-    {"stroke_w8", 29},       {"polygon_w3_hatch", 103}, {"rect_w6_hatch", 8}, {"rop10_circle_w2", 18},
+    {"ellipse_w2", 18},      {"ellipse_w3", 58},  {"ellipse_w4", 44},        {"ellipse_w6", 62},
+    {"circle_w2", 18},       {"circle_w6", 84},  {"arc_w2", 13},            {"arc_w6", 53},
+    {"stroke_w8", 29},       {"polygon_w3_hatch", 103}, {"rop10_circle_w2", 18},
 };
 
 int KnownBound(const QString& sName)
