@@ -33,6 +33,16 @@ void PreviewLastSegment(frmMainBase& form)
 }
 }
 
+void ConnectCanvasKeys(frmMainBase& form, std::function<void(int nKeyCode, int nShift)> keyDown)
+{
+    QObject::connect(form.picCanvas, &PictureBox::KeyDown, &form,
+                     [keyDown = std::move(keyDown)](int nKeyCode, int nShift, bool) { keyDown(nKeyCode, nShift); });
+    QObject::connect(form.picCanvas, &PictureBox::KeyUp, &form, [&form](int nKeyCode, int nShift, bool bAutoRepeat) {
+        if (!bAutoRepeat)
+            picCanvas_KeyUp(form, nKeyCode, nShift);
+    });
+}
+
 void LoadLineBand(frmMainBase& form, int n)
 {
     if (n >= 0 && static_cast<size_t>(n) >= form.shpLine.size())

@@ -5,6 +5,8 @@
 // program-wide variables, and ask the canvas to repaint its overlays; they
 // never draw into the canvas picture.
 
+#include <functional>
+
 class frmMainBase;
 
 // Segment (tool 3) and regular polygon (tool 9): shpLine(0) from the press
@@ -23,6 +25,11 @@ void PreviewEllipse(frmMainBase& form, int nShift);
 // pointer's height above the press point sets the start angle, or the end
 // angle while a modifier is held (one degree a pixel).
 void PreviewArc(frmMainBase& form, int nShift);
+
+// Connects picCanvas's keys: a key press to keyDown, a real release (not
+// an auto-repeated one, so a held Esc stays held and a held Ctrl adds no
+// vertices) to picCanvas_KeyUp.
+void ConnectCanvasKeys(frmMainBase& form, std::function<void(int nKeyCode, int nShift)> keyDown);
 
 // The canvas key-up: Ctrl released during a polyline or polygon drag adds the
 // pointer as a vertex with a new line band; Esc released clears EscapePressed.

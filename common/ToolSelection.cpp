@@ -4,7 +4,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QPixmap>
 #include <QToolBar>
+
+QPixmap NumberedPicture(const QString& sFolder, const QString& sStem, int n)
+{
+    return QPixmap(QString(":/%1/%2%3.xpm").arg(sFolder, sStem).arg(n, 2, 10, QChar('0')));
+}
 
 QAction* ToolbarButton(QToolBar* tlb, int nButton)
 {

@@ -13,8 +13,13 @@
 class QAction;
 class QActionGroup;
 class QIcon;
+class QPixmap;
 class QToolBar;
 class frmMainBase;
+
+// The picture ":/<sFolder>/<sStem>NN.xpm" of a numbered resource (n with
+// two digits), as the toolbars and cursors are stored.
+QPixmap NumberedPicture(const QString& sFolder, const QString& sStem, int n);
 
 // Button nButton of the toolbar: the action named "<toolbar>_Button<n>"
 // when there is one, else the toolbar's n-th action; nullptr when it has

@@ -11,6 +11,8 @@
 // Steps that take the form alone, or the form and the event's modifier
 // mask, are adapted with Plain<> and Shifted<>.
 
+#include "common/Previews.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
@@ -88,6 +90,15 @@ public:
         const ToolSteps<Form>& steps = Steps(nTool);
         if (bMoved || !steps.ReleaseNeedsMove)
             Run(steps.Release, form, event);
+    }
+    // The release that ends a drag: Release, then, for a tool whose drag
+    // loads line bands, the bands beyond element 0 go, so the next drag
+    // starts with the first band alone, hidden.
+    void EndDrag(Form& form, int nTool, const CanvasEvent& event, bool bMoved) const
+    {
+        Release(form, nTool, event, bMoved);
+        if (Steps(nTool).UnloadsLineBands)
+            UnloadLineBands(form);
     }
 
 private:

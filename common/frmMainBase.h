@@ -128,6 +128,9 @@ public:
     // without one, before the help menu), so menus keep their order when
     // added in order.
     QMenu* AddProgramMenu(const QString& sName, const QString& sCaption);
+    // Appends an item named sName (its control name) to the menu, owned by
+    // the window; a check item when bCheck is set.
+    QAction* AddMenuItem(QMenu* menu, const QString& sName, const QString& sCaption, bool bCheck = false);
 
     // ---- Controls (created by the constructor) ---------------------
     QWidget* Client = nullptr;          // the client area the layout works in

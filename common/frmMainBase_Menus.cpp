@@ -16,14 +16,6 @@
 #include <QMenuBar>
 
 namespace {
-QAction* AddItem(QWidget* owner, QMenu* menu, const QString& sName, const QString& sCaption)
-{
-    auto* action = new QAction(sCaption, owner);
-    action->setObjectName(sName);
-    menu->addAction(action);
-    return action;
-}
-
 QMenu* AddMenu(QMenuBar* bar, const QString& sName, const QString& sCaption)
 {
     QMenu* menu = bar->addMenu(sCaption);
@@ -37,36 +29,36 @@ void frmMainBase::CreateMenus()
     QMenuBar* bar = menuBar();
 
     mnuFile = AddMenu(bar, "mnuFile", "Αρχείο");
-    mnuFileNew = AddItem(this, mnuFile, "mnuFileNew", "Νέο");
-    mnuFileOpen = AddItem(this, mnuFile, "mnuFileOpen", "'Ανοιγμα ...");
+    mnuFileNew = AddMenuItem(mnuFile, "mnuFileNew", "Νέο");
+    mnuFileOpen = AddMenuItem(mnuFile, "mnuFileOpen", "'Ανοιγμα ...");
     mnuFile->addSeparator();
-    mnuFileSave = AddItem(this, mnuFile, "mnuFileSave", "Αποθήκευση");
-    mnuFileSaveAs = AddItem(this, mnuFile, "mnuFileSaveAs", m_info.SaveAsCaption);
+    mnuFileSave = AddMenuItem(mnuFile, "mnuFileSave", "Αποθήκευση");
+    mnuFileSaveAs = AddMenuItem(mnuFile, "mnuFileSaveAs", m_info.SaveAsCaption);
     mnuFile->addSeparator();
-    mnuFilePrint = AddItem(this, mnuFile, "mnuFilePrint", "Εκτύπωση");
-    mnuFilePrintSetup = AddItem(this, mnuFile, "mnuFilePrintSetup", m_info.PrintSetupCaption);
+    mnuFilePrint = AddMenuItem(mnuFile, "mnuFilePrint", "Εκτύπωση");
+    mnuFilePrintSetup = AddMenuItem(mnuFile, "mnuFilePrintSetup", m_info.PrintSetupCaption);
     mnuFile->addSeparator();
-    mnuFileExit = AddItem(this, mnuFile, "mnuFileExit", "Έξοδος");
+    mnuFileExit = AddMenuItem(mnuFile, "mnuFileExit", "Έξοδος");
 
     // The programs append Copy, Paste and the rest after Cut.
     mnuEdit = AddMenu(bar, "mnuEdit", "Επεξεργασία");
-    mnuEditUndo = AddItem(this, mnuEdit, "mnuEditUndo", "Αναίρεση");
+    mnuEditUndo = AddMenuItem(mnuEdit, "mnuEditUndo", "Αναίρεση");
     mnuEditUndo->setEnabled(false);
     mnuEdit->addSeparator();
-    mnuEditCut = AddItem(this, mnuEdit, "mnuEditCut", "Αποκοπή");
+    mnuEditCut = AddMenuItem(mnuEdit, "mnuEditCut", "Αποκοπή");
     mnuEditCut->setEnabled(false);
 
     if (m_info.HasSizeMenu) {
         mnuSize = AddMenu(bar, "mnuSize", "Επιλογή");
-        mnuSizeGrid = AddItem(this, mnuSize, "mnuSizeGrid", "Πλέγμα ...");
-        mnuSizeCanvas = AddItem(this, mnuSize, "mnuSizeCanvas", "Καμβάς ...");
+        mnuSizeGrid = AddMenuItem(mnuSize, "mnuSizeGrid", "Πλέγμα ...");
+        mnuSizeCanvas = AddMenuItem(mnuSize, "mnuSizeCanvas", "Καμβάς ...");
         connect(mnuSizeGrid, &QAction::triggered, this, [this] { EditGridSize(*this); });
         connect(mnuSizeCanvas, &QAction::triggered, this, [this] { EditCanvasSize(*this); });
     }
 
     mnuHelp = AddMenu(bar, "mnuHelp", "Βοήθεια");
-    mnuHelpIndex = AddItem(this, mnuHelp, "mnuHelpIndex", m_info.ProgramTitle + " ...");
-    mnuHelpAbout = AddItem(this, mnuHelp, "mnuHelpAbout", "Πληροφορίες για ...");
+    mnuHelpIndex = AddMenuItem(mnuHelp, "mnuHelpIndex", m_info.ProgramTitle + " ...");
+    mnuHelpAbout = AddMenuItem(mnuHelp, "mnuHelpAbout", "Πληροφορίες για ...");
 
     connect(mnuFileSave, &QAction::triggered, this, [this] { FileSave(*this); });
     connect(mnuFilePrintSetup, &QAction::triggered, this, [this] { ShowPrintSetup(*this); });
@@ -78,6 +70,15 @@ void frmMainBase::CreateMenus()
         connect(mnuFileSaveAs, &QAction::triggered, this, [this] { FileSaveAs(*this); });
         connect(mnuFilePrint, &QAction::triggered, this, [this] { FilePrint(*this); });
     }
+}
+
+QAction* frmMainBase::AddMenuItem(QMenu* menu, const QString& sName, const QString& sCaption, bool bCheck)
+{
+    auto* action = new QAction(sCaption, this);
+    action->setObjectName(sName);
+    action->setCheckable(bCheck);
+    menu->addAction(action);
+    return action;
 }
 
 QMenu* frmMainBase::AddProgramMenu(const QString& sName, const QString& sCaption)

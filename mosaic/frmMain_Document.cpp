@@ -1,10 +1,11 @@
-// Mosaic's document hooks. The picture writer and loader, the cut and the
-// undo file come with the picture files and the edit commands; until then
-// nothing is written, loaded, cut or deleted.
+// Mosaic's document hooks. The picture writer and loader come with the
+// picture files; until then nothing is written or loaded.
 
 #include "mosaic/frmMain.h"
 
 #include "common/DocumentCommands.h"
+#include "common/UndoPicture.h"
+#include "mosaic/EditCommands.h"
 
 bool SaveCanvasPicture(frmMainBase& form, const QString& sPath)
 {
@@ -23,10 +24,12 @@ bool frmMain::OpenPicture(const QString&)
 
 void frmMain::CutCommand()
 {
+    EditCut(*this);
 }
 
 void frmMain::CleanUpFiles()
 {
+    DeleteUndoFile(*this);
 }
 
 // Mosaic keeps no program-wide objects to release.

@@ -34,15 +34,7 @@ void frmMain::ConnectCanvas()
     connect(picCanvas, &PictureBox::MouseMove, this, &frmMain::picCanvas_MouseMove);
     connect(picCanvas, &PictureBox::MouseUp, this, &frmMain::picCanvas_MouseUp);
     connect(picCanvas, &PictureBox::DblClick, this, &frmMain::picCanvas_DblClick);
-    connect(picCanvas, &PictureBox::KeyDown, this, [this](int nKeyCode, int nShift, bool) {
-        picCanvas_KeyDown(nKeyCode, nShift);
-    });
-    // An auto-repeated key sends releases while it is still held: only the
-    // real release counts, so a held Esc stays held.
-    connect(picCanvas, &PictureBox::KeyUp, this, [this](int nKeyCode, int nShift, bool bAutoRepeat) {
-        if (!bAutoRepeat)
-            picCanvas_KeyUp(*this, nKeyCode, nShift);
-    });
+    ConnectCanvasKeys(*this, [this](int nKeyCode, int nShift) { picCanvas_KeyDown(nKeyCode, nShift); });
 }
 
 void frmMain::PaintOverlayBelow(QPainter& painter)
@@ -93,11 +85,7 @@ void frmMain::picCanvas_MouseUp(int nButton, int nShift, int nX, int nY)
     if (nButton != LeftButton)
         return;
     if (G.ButtonDown) {
-        const ToolTable<frmMain>& tools = UnitToolTable();
-        tools.Release(*this, G.CurrentTool, {nButton, nShift, nX, nY}, G.MouseMoved);
-        // The next drag starts with the first line band alone, hidden.
-        if (tools.Steps(G.CurrentTool).UnloadsLineBands)
-            UnloadLineBands(*this);
+        UnitToolTable().EndDrag(*this, G.CurrentTool, {nButton, nShift, nX, nY}, G.MouseMoved);
         ShowDistance(*this, false);
         ShowPointerPosition(*this, false);
     }

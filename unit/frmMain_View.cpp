@@ -5,6 +5,7 @@
 #include "unit/frmMain.h"
 
 #include "common/DocumentCommands.h"
+#include "common/OptionsToolbar.h"
 #include "common/StatusBar.h"
 #include "common/ToolSelection.h"
 #include "common/frmSplash.h"
@@ -20,17 +21,6 @@
 #include <QToolBar>
 
 namespace {
-struct ButtonInfo {
-    int Number;
-    const char* ToolTip;  // nullptr for a separator
-};
-
-constexpr ButtonInfo OptionButtons[] = {
-    {1, "Νέο Αρχείο"},  {2, "'Ανοιγμα Αρχείου"}, {3, "Αποθήκευση Αρχείου"}, {4, nullptr},
-    {5, "Εκτύπωση"},    {6, nullptr},           {7, "Αποκοπή"},           {8, "Αντιγραφή"},
-    {9, "Επικόλληση"},  {10, nullptr},          {11, "Βοήθεια"},
-};
-
 constexpr const char* ToolTips[] = {
     "Επιλογή Σχήματος",
     "Σημείο",
@@ -57,44 +47,24 @@ constexpr int ButtonSnap = 16;
 constexpr int ButtonGrid = 17;
 constexpr int ButtonNamePoints = 18;
 constexpr int ButtonNameObjects = 19;
-
-QIcon Picture(const char* folder, const char* stem, int n)
-{
-    return QIcon(QPixmap(QString(":/%1/%2%3.xpm").arg(folder, stem).arg(n, 2, 10, QChar('0'))));
-}
-
-QAction* AddCheckItem(QMenu* menu, const char* name, const char* caption)
-{
-    QAction* item = menu->addAction(QString::fromUtf8(caption));
-    item->setObjectName(name);
-    item->setCheckable(true);
-    return item;
-}
 }
 
 void frmMain::BuildToolbars()
 {
-    for (const ButtonInfo& info : OptionButtons) {
-        QAction* button = info.ToolTip ? tlbOptions->addAction(Picture("common/options", "option", info.Number), QString())
-                                       : tlbOptions->addSeparator();
-        button->setObjectName(QString("tlbOptions_Button%1").arg(info.Number));
-        if (info.ToolTip)
-            button->setToolTip(QString::fromUtf8(info.ToolTip));
-        connect(button, &QAction::triggered, this, [this, n = info.Number] { tlbOptions_ButtonClick(n); });
-    }
+    BuildOptionsToolbar(tlbOptions, "'Ανοιγμα Αρχείου", [this](int n) { tlbOptions_ButtonClick(n); });
 
     for (int n = 1; n <= 19; ++n) {
         const char* tip = ToolTips[n - 1];
         QAction* button = nullptr;
         if (n <= 14) {
-            button = AddToolButton(tlbTools, Picture("unit/tools", "tool", n), QString::fromUtf8(tip));
+            button = AddToolButton(tlbTools, QIcon(NumberedPicture("unit/tools", "tool", n)), QString::fromUtf8(tip));
             imlTools.append(button->icon());
         } else if (!tip) {
             button = tlbTools->addSeparator();
             button->setObjectName(QString("tlbTools_Button%1").arg(n));
             imlTools.append(QIcon());
         } else {
-            button = tlbTools->addAction(Picture("unit/tools", "tool", n), QString());
+            button = tlbTools->addAction(QIcon(NumberedPicture("unit/tools", "tool", n)), QString());
             button->setObjectName(QString("tlbTools_Button%1").arg(n));
             button->setToolTip(QString::fromUtf8(tip));
             button->setCheckable(true);
@@ -104,8 +74,7 @@ void frmMain::BuildToolbars()
     }
 
     for (int tool = 2; tool <= 14; ++tool) {
-        const QPixmap picture(QString(":/unit/cursors/cursor%1.xpm").arg(tool, 2, 10, QChar('0')));
-        imgCursors.emplace_back(picture, 8, 8);
+        imgCursors.emplace_back(NumberedPicture("unit/cursors", "cursor", tool), 8, 8);
     }
 }
 
@@ -116,10 +85,10 @@ void frmMain::BuildMenus()
     mnuFunction = AddProgramMenu("mnuFunction", "Μετασχηματισμός");
     mnuCalculate = AddProgramMenu("mnuCalculate", "Μέτρηση");
 
-    mnuViewSnap = AddCheckItem(mnuView, "mnuViewSnap", "Αυτόματη Τοποθέτηση στο Πλέγμα");
-    mnuViewGrid = AddCheckItem(mnuView, "mnuViewGrid", "Πλέγμα");
-    mnuViewNamePoints = AddCheckItem(mnuView, "mnuViewNamePoints", "Ονομασία Σημείων");
-    mnuViewNameObjects = AddCheckItem(mnuView, "mnuViewNameObjects", "Ονομασία Σχημάτων");
+    mnuViewSnap = AddMenuItem(mnuView, "mnuViewSnap", "Αυτόματη Τοποθέτηση στο Πλέγμα", true);
+    mnuViewGrid = AddMenuItem(mnuView, "mnuViewGrid", "Πλέγμα", true);
+    mnuViewNamePoints = AddMenuItem(mnuView, "mnuViewNamePoints", "Ονομασία Σημείων", true);
+    mnuViewNameObjects = AddMenuItem(mnuView, "mnuViewNameObjects", "Ονομασία Σχημάτων", true);
     connect(mnuViewSnap, &QAction::triggered, this, &frmMain::mnuViewSnap_Click);
     connect(mnuViewGrid, &QAction::triggered, this, &frmMain::mnuViewGrid_Click);
     connect(mnuViewNamePoints, &QAction::triggered, this, &frmMain::mnuViewNamePoints_Click);

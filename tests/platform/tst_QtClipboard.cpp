@@ -4,14 +4,13 @@
 // text in its place offers no picture. The test re-runs itself as a child
 // on the server, so that Qt's clipboard there is the X11 one.
 
-#include "../support/XvfbServer.h"
+#include "../support/XvfbChild.h"
 
 #include "platform/desktop/QtClipboard.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -60,26 +59,9 @@ QImage LargePicture()
 class tst_QtClipboard : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
     QtClipboard m_clip;
 
-    // Makes xclip own the clipboard with sBytes as its sType target.
-    void Offer(const QByteArray& sType, const QByteArray& sBytes)
-    {
-        QFile file(m_dir.filePath("offer"));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(sBytes);
-        file.close();
-        QStringList args{"-selection", "clipboard"};
-        if (!sType.isEmpty())
-            args << "-t" << QString::fromLatin1(sType);
-        // xclip serves the selection from a process of its own in the
-        // background; the one started here ends at once.
-        QProcess xclip;
-        xclip.start("xclip", args << "-i" << file.fileName());
-        QVERIFY(xclip.waitForFinished(10000));
-        QCOMPARE(xclip.exitCode(), 0);
-    }
+    void Offer(const QByteArray& sType, const QByteArray& sBytes) { QVERIFY(OfferWithXclip(sType, sBytes)); }
     void OfferText()
     {
         Offer({}, "no picture here");
@@ -92,7 +74,6 @@ private slots:
         if (qEnvironmentVariable(kChildDisplay).isEmpty())
             QSKIP("Xvfb or xclip is not installed");
         QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
-        QVERIFY(m_dir.isValid());
         // A fresh server: nobody owns the clipboard.
         QVERIFY(!m_clip.OffersPicture());
         QVERIFY(!m_clip.TakePicture());
@@ -176,32 +157,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsSet(kChildDisplay)) {
-        QGuiApplication app(argc, argv);
-        tst_QtClipboard test;
-        return QTest::qExec(&test, argc, argv);
-    }
-    QCoreApplication app(argc, argv);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    XvfbServer server;
-    env.insert(kChildDisplay, QString());
-    if (XvfbServer::Installed() && !QStandardPaths::findExecutable("xclip").isEmpty()) {
-        if (!server.Start()) {
-            qCritical("%s", server.Error.constData());
-            return 1;
-        }
-        env.insert(kChildDisplay, QString::fromLatin1(server.Display));
-        env.insert("DISPLAY", QString::fromLatin1(server.Display));
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.remove("WAYLAND_DISPLAY");
-    }
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
-        return 1;
-    return child.exitCode();
+    return RunOnPrivateXvfb<QGuiApplication, tst_QtClipboard>(argc, argv, kChildDisplay, {"xclip"});
 }
 
 #include "tst_QtClipboard.moc"

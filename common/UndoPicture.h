@@ -1,0 +1,25 @@
+#pragma once
+// The one-level undo picture of Mosaic and Motif: the whole canvas picture
+// as a 24-bit bitmap file named by the program's UndoFileName in the main
+// window's private scratch folder.
+//
+// SaveUndo copies the canvas picture (picCanvas->Image from its top-left
+// corner, exactly CanvasSizeX x CanvasSizeY) into picTemp1, which it leaves
+// canvas-sized holding that copy, and writes it atomically. Only a file
+// written whole enables mnuEditUndo; a failed write disables it, so Undo
+// never restores a partial or older picture. The failure is logged and
+// returned; the operation that asked for the copy goes on either way.
+//
+// DeleteUndoFile removes the program's own undo file; a missing file or a
+// failed deletion is silent.
+
+#include "platform/text/FileStatus.h"
+
+#include <QString>
+
+class frmMainBase;
+
+FileStatus SaveUndo(frmMainBase& form);
+void DeleteUndoFile(frmMainBase& form);
+// Where the undo file of this window lives.
+QString UndoFilePath(frmMainBase& form);

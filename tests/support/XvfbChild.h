@@ -1,0 +1,67 @@
+#pragma once
+// Runs a test class on a private X server: the test program starts itself
+// again as a child on a fresh Xvfb (so that Qt there speaks to a real X11
+// display and its clipboard) and returns the child's result. The child
+// finds the display in the variable sChildDisplay; the variable is empty
+// when Xvfb or one of the programs the test needs is missing, and the test
+// is then to skip.
+
+#include "XvfbServer.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryFile>
+#include <QTest>
+
+template <class TApp, class TTest>
+int RunOnPrivateXvfb(int argc, char** argv, const char* sChildDisplay, const QStringList& programs)
+{
+    if (qEnvironmentVariableIsSet(sChildDisplay)) {
+        TApp app(argc, argv);
+        TTest test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    XvfbServer server;
+    env.insert(sChildDisplay, QString());
+    bool bInstalled = XvfbServer::Installed();
+    for (const QString& program : programs)
+        bInstalled = bInstalled && !QStandardPaths::findExecutable(program).isEmpty();
+    if (bInstalled) {
+        if (!server.Start()) {
+            qCritical("%s", server.Error.constData());
+            return 1;
+        }
+        env.insert(sChildDisplay, QString::fromLatin1(server.Display));
+        env.insert("DISPLAY", QString::fromLatin1(server.Display));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.remove("WAYLAND_DISPLAY");
+    }
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
+        return 1;
+    return child.exitCode();
+}
+
+// Makes xclip own the clipboard with bytes as its sType target (plain text
+// when sType is empty). xclip serves the selection from a process of its
+// own in the background; the one started here ends at once. False when
+// xclip failed.
+inline bool OfferWithXclip(const QByteArray& sType, const QByteArray& bytes)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    QStringList args{"-selection", "clipboard"};
+    if (!sType.isEmpty())
+        args << "-t" << QString::fromLatin1(sType);
+    QProcess xclip;
+    xclip.start("xclip", args << "-i" << file.fileName());
+    return xclip.waitForFinished(10000) && xclip.exitStatus() == QProcess::NormalExit && xclip.exitCode() == 0;
+}
