@@ -1,5 +1,13 @@
 #include "motif/frmMain.h"
 
+#include "common/ClipboardWatch.h"
+#include "common/DocumentCommands.h"
+#include "common/ToolSelection.h"
+#include "motif/Cells.h"
+#include "motif/PictureFiles.h"
+
+#include <QAction>
+
 ProgramInfo MotifProgramInfo()
 {
     ProgramInfo info;
@@ -16,9 +24,61 @@ ProgramInfo MotifProgramInfo()
     return info;
 }
 
+QString NoMemoryMessage()
+{
+    return "Δεν υπάρχει αρκετή μνήμη για το μοτίβο!";
+}
+
 frmMain::frmMain(QWidget* parent)
     : frmMainBase(MotifProgramInfo(), parent)
 {
+    picCanvas->AutoRedraw = true;
+    BuildToolbars();
+    BuildMenus();
+    ConnectCanvas();
+    Watch = new ClipboardWatch(
+        this, [this] { return shpSelect.Visible && Services().SystemClipboard->OffersPicture(); },
+        [this](bool bPaste) {
+            mnuEditPaste->setEnabled(bPaste);
+            ToolbarButton(tlbOptions, 9)->setEnabled(bPaste);
+        });
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::InitGlobals()
+{
+    ::InitGlobals(G);
+}
+
+void frmMain::Form_Load()
+{
+    picCanvas->Image = BlankPicture(G.CanvasSizeX, G.CanvasSizeY);
+    UpdateCaption(*this);
+    InitMotifStatusBar(*this);
+    ResetTransferPicture(*this);
+    SetScrollBars();
+    SelectTool(*this, 1);
+    UpdateEditCommands(*this);
+    PlaceWindow();
+    Watch->Start();
+    picCanvas->setFocus();
+}
+
+void frmMain::timPulse_Timer()
+{
+    Watch->timPulse_Timer();
+}
+
+QColor frmMain::CanvasBackColor() const
+{
+    return picCanvas->palette().color(QPalette::Base);
+}
+
+QImage frmMain::BlankPicture(int nWidth, int nHeight) const
+{
+    QImage picture(nWidth, nHeight, QImage::Format_RGB32);
+    if (!picture.isNull())
+        picture.fill(CanvasBackColor());
+    return picture;
+}

@@ -1,32 +1,24 @@
-// Motif's document hooks. The picture writer and loader, the cut and the
-// undo file come with the picture files and the edit commands; until then
-// nothing is written, loaded, cut or deleted.
+// Motif's document hooks: the canvas picture is the document.
 
 #include "motif/frmMain.h"
 
-#include "common/DocumentCommands.h"
+#include "common/UndoPicture.h"
+#include "common/core/BitmapFile.h"
+#include "motif/PictureFiles.h"
 
-bool SaveCanvasPicture(frmMainBase& form, const QString& sPath)
+FileStatus frmMain::WriteDocument(QIODevice& device)
 {
-    return SaveDocumentTo(form, sPath) == AnswerYes;
+    return WriteBitmapFile(device, picCanvas->Image);
 }
 
-FileStatus frmMain::WriteDocument(QIODevice&)
+bool frmMain::OpenPicture(const QString& sPath)
 {
-    return FileStatus::Fail("pictures are not written yet");
-}
-
-bool frmMain::OpenPicture(const QString&)
-{
-    return false;
-}
-
-void frmMain::CutCommand()
-{
+    return ::OpenPicture(*this, sPath);
 }
 
 void frmMain::CleanUpFiles()
 {
+    DeleteUndoFile(*this);
 }
 
 // Motif keeps no program-wide objects to release.

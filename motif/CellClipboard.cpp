@@ -1,0 +1,76 @@
+#include "motif/CellClipboard.h"
+
+#include "common/DocumentCommands.h"
+#include "motif/Cells.h"
+#include "motif/frmMain.h"
+#include "platform/gdi/DeviceContext.h"
+
+namespace {
+// The cell's pixels in picTemp2 (w x h, blank where the cell leaves the
+// canvas), on their way to the clipboard.
+void LiftCell(frmMain& form, const QRect& cell)
+{
+    form.picTemp2 = form.BlankPicture(cell.width(), cell.height());
+    DeviceContext to(form.picTemp2);
+    DeviceContext from(form.picCanvas->Image);
+    to.BitBlt(0, 0, cell.width(), cell.height(), from, cell.x(), cell.y());
+}
+
+void MarkModified(frmMain& form)
+{
+    form.G.Modified = true;
+    UpdateCaption(form);
+}
+}
+
+void CutCell(frmMain& form, int nCell)
+{
+    Hourglass& pointer = *form.Services().WaitPointer;
+    pointer.Show();
+    if (const std::optional<QRect> cell = CellRect(nCell, form.MotifSize())) {
+        LiftCell(form, *cell);
+        // The cell takes the background colour, as a blank cell copied in.
+        DeviceContext canvas(form.picCanvas->Image);
+        Brush blank;
+        blank.Color = FromQRgb(form.CanvasBackColor().rgb());
+        canvas.FillRect(RECT{cell->left(), cell->top(), cell->left() + cell->width(), cell->top() + cell->height()},
+                        blank);
+        form.Services().SystemClipboard->PutPicture(form.picTemp2);
+        form.picCanvas->update();
+    }
+    MarkModified(form);
+    pointer.Restore();
+}
+
+void CopyCell(frmMain& form, int nCell)
+{
+    Hourglass& pointer = *form.Services().WaitPointer;
+    pointer.Show();
+    if (const std::optional<QRect> cell = CellRect(nCell, form.MotifSize())) {
+        LiftCell(form, *cell);
+        form.Services().SystemClipboard->PutPicture(form.picTemp2);
+    }
+    pointer.Restore();
+}
+
+void PasteCell(frmMain& form, int nCell)
+{
+    std::optional<QImage> picture = form.Services().SystemClipboard->TakePicture();
+    if (!picture)
+        return;
+    form.picTemp2 = std::move(*picture);
+    if (form.picTemp2.size() != form.MotifSize()) {
+        form.MsgBox("Ο Clipboard περιέχει εικόνα διαφορετικών διαστάσεων!", StyleExclamationOk);
+        return;
+    }
+    Hourglass& pointer = *form.Services().WaitPointer;
+    pointer.Show();
+    if (const std::optional<QRect> cell = CellRect(nCell, form.MotifSize())) {
+        DeviceContext canvas(form.picCanvas->Image);
+        DeviceContext from(form.picTemp2);
+        canvas.BitBlt(cell->x(), cell->y(), cell->width(), cell->height(), from, 0, 0);
+        form.picCanvas->update();
+    }
+    MarkModified(form);
+    pointer.Restore();
+}

@@ -1,0 +1,141 @@
+// Motif's picture files: the opened picture becomes the motif within the
+// size limit, and the saved bitmap is the canvas as composed.
+
+#include "MotifFixture.h"
+#include "common/DocumentCommands.h"
+#include "common/StatusBar.h"
+#include "common/core/BitmapFile.h"
+#include "tests/support/RandomPicture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QLabel>
+
+class tst_PictureFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void openAcceptsUpTo500_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("500 x 500") << QSize(500, 500) << true;
+        QTest::newRow("501 x 10") << QSize(501, 10) << false;
+        QTest::newRow("10 x 501") << QSize(10, 501) << false;
+    }
+    void openAcceptsUpTo500()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, accepted);
+        MotifWindow w;
+        const QImage earlier = RandomPicture(30, 20, 1);
+        QVERIFY(w.Open(earlier, "earlier.bmp"));
+        w.Layout(2);
+        w.Click(40, 5);
+        w->G.Modified = true;
+        UpdateCaption(*w);
+        w->mnuEditUndo->setEnabled(true);
+        const QImage canvas = w.Canvas();
+
+        const QImage picture = RandomPicture(size.width(), size.height(), 2);
+        QVERIFY(picture.save(w.dir.filePath("big.bmp"), "BMP"));
+        w.msg.Answers = {AnswerNo};  // the save question
+        w.dlg.Replies = {w.dir.filePath("big.bmp")};
+        w->mnuFileOpen->trigger();
+
+        // Undo and the selected cell stay as they were either way.
+        QVERIFY(w->mnuEditUndo->isEnabled());
+        QCOMPARE(w->G.SelectedCell, 3);
+        if (accepted) {
+            QCOMPARE(w.msg.Calls.size(), 1);
+            QCOMPARE(w.Canvas(), picture);
+            QCOMPARE(w->picTransfer, picture);
+            QCOMPARE(w->G.CanvasSizeX, 500);
+            QCOMPARE(StatusPanel(w->staBar, 3)->text(), "Καμβάς: 500X500");
+            QCOMPARE(w->windowTitle(), "big - Tramelo");
+            QCOMPARE(w->G.CurrentTool, 1);
+            QVERIFY(w.Tools(1)->isChecked());
+            QVERIFY(!w->shpSelect.Visible && !w->mnuEditCut->isEnabled());
+            return;
+        }
+        QCOMPARE(w.msg.Calls.size(), 2);
+        QCOMPARE(w.msg.Calls[1].Prompt, QString("Η εικόνα %1X%2 είναι πολύ μεγάλη!\r\n\r\nΜέχρι 500X500.")
+                                            .arg(size.width())
+                                            .arg(size.height()));
+        QCOMPARE(w.msg.Calls[1].Style, int(StyleQuestionOk));
+        QCOMPARE(w.msg.Calls[1].Title, "Tramelo");
+        QCOMPARE(w.Canvas(), canvas);
+        QCOMPARE(w->picTransfer, earlier);
+        QCOMPARE(StatusPanel(w->staBar, 3)->text(), "Καμβάς: 60X20");
+        QCOMPARE(w->windowTitle(), "earlier - Tramelo (modified)");
+        QCOMPARE(w->G.CurrentTool, 2);
+        QVERIFY(w->shpSelect.Visible);
+        // The layouts still repeat the earlier motif.
+        w.Layout(1);
+        QCOMPARE(w.Canvas(), earlier);
+    }
+
+    void unreadablePictureIsTold()
+    {
+        MotifWindow w;
+        const QString sPath = w.dir.filePath("notes.bmp");
+        QFile file(sPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no picture here");
+        file.close();
+        w.dlg.Replies = {sPath};
+        w->mnuFileOpen->trigger();
+        QCOMPARE(w.msg.Calls.size(), 1);
+        QCOMPARE(w.msg.Calls[0].Prompt, "Δεν μπορω να φορτώσω την εικόνα " + sPath);
+        QCOMPARE(w.msg.Calls[0].Style, int(StyleQuestionOk));
+        QCOMPARE(w->G.FileName, "untitled");
+        QCOMPARE(w.Canvas(), w->BlankPicture(100, 100));
+    }
+
+    // The file is the composition as shown, frame left out, as a 24-bit
+    // bitmap; the document is then saved.
+    void saveWritesTheCanvasAsShown()
+    {
+        MotifWindow w;
+        const QImage motif = RandomPicture(30, 20);
+        QVERIFY(w.Open(motif, "tile.bmp"));
+        w.Layout(4);
+        w.Click(35, 25);
+        w->G.Modified = true;
+        const QString sPath = w.dir.filePath("tile.bmp");
+
+        w.Options(3)->trigger();
+
+        QVERIFY(w.msg.Calls.isEmpty());
+        QVERIFY(!w->G.Modified);
+        QCOMPARE(w->windowTitle(), "tile - Tramelo");
+        QFile file(sPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.size(), qint64(54 + 60 * 3 * 40));
+        const PictureRead read = ReadBitmapFile(file);
+        QVERIFY(read.Loaded());
+        QCOMPARE(read.Image.size(), QSize(60, 40));
+        QCOMPARE(read.Image, w.Canvas());
+        QCOMPARE(read.Image.copy(30, 20, 30, 20), motif);
+    }
+
+    // A JPEG picture opened and changed is saved as a bitmap of the same
+    // base name in the same folder.
+    void jpegIsSavedAsBitmap()
+    {
+        MotifWindow w;
+        const QString sJpeg = w.dir.filePath("photo.jpg");
+        QVERIFY(RandomPicture(8, 8).save(sJpeg, "JPG"));
+        w.dlg.Replies = {sJpeg};
+        w->mnuFileOpen->trigger();
+        QCOMPARE(w->G.FileName, "photo");
+        QCOMPARE(w.Canvas(), QImage(sJpeg).convertToFormat(QImage::Format_RGB32));
+        w.Click(2, 2);
+        w->mnuEditCut->trigger();
+        w->mnuFileSave->trigger();
+        QVERIFY(QFile::exists(w.dir.filePath("photo.bmp")));
+        QVERIFY(!w->G.Modified);
+    }
+};
+
+QTEST_MAIN(tst_PictureFiles)
+#include "tst_PictureFiles.moc"
