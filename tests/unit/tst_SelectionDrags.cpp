@@ -66,7 +66,7 @@ private slots:
     void pressOnEmptyCanvasRunsNoMoveStep();
     void drags_data();
     void drags();
-    void moveWithNothingSelectedStillMarksModified();
+    void moveWithNothingSelectedStillWritesUndo();
     void previewLeavesThePlaceAndFollowsThePointer();
     void reflectionAxisBand();
     void escapeHeldAtReleaseCancels_data();
@@ -249,9 +249,14 @@ void tst_SelectionDrags::drags()
     const QImage shown = d.form->picCanvas->Image.copy();
     d.form->RepaintCanvas();
     QCOMPARE(d.form->picCanvas->Image, shown);
+
+    // The undo copy holds the drawing as it was before the drag.
+    QVERIFY(d.form->mnuEditUndo->isEnabled());
+    d.form->mnuEditUndo->trigger();
+    QCOMPARE(d.form->G.Shapes.front()->GetPoints(), (Points{{90, 90}, {150, 90}, {150, 120}, {90, 120}}));
 }
 
-void tst_SelectionDrags::moveWithNothingSelectedStillMarksModified()
+void tst_SelectionDrags::moveWithNothingSelectedStillWritesUndo()
 {
     Drawing d;
     cShape* rect = d.Rectangle(90, 90, 60, 30, false);
@@ -259,6 +264,7 @@ void tst_SelectionDrags::moveWithNothingSelectedStillMarksModified()
     d.mouse.Drag(100, 100, 160, 100);
     QCOMPARE(rect->GetPoints(), (Points{{90, 90}, {150, 90}, {150, 120}, {90, 120}}));
     QVERIFY(d.form->G.Modified);
+    QVERIFY(d.form->mnuEditUndo->isEnabled());
 }
 
 void tst_SelectionDrags::previewLeavesThePlaceAndFollowsThePointer()
@@ -340,6 +346,7 @@ void tst_SelectionDrags::escapeHeldAtReleaseCancels()
     d.mouse.KeyUp(Qt::Key_Escape);
     QCOMPARE(rect->GetPoints(), before);
     QVERIFY(!d.form->G.Modified);
+    QVERIFY(!d.form->mnuEditUndo->isEnabled());
     QVERIFY(Panel(*d.form, 1).isEmpty());
     // The previews (names included, which do not undo themselves) are gone.
     QCOMPARE(d.form->picCanvas->Image, picture);
