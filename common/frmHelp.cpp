@@ -2,6 +2,7 @@
 
 #include "common/frmMainBase.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowHints.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -10,9 +11,9 @@
 #include <QScreen>
 
 frmHelp::frmHelp(const ProgramInfo& info, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent)
 {
+    ApplyFixedDialogHints(this, true);
     setObjectName("frmHelp");
     setWindowTitle(info.ProgramTitle + " [Βοήθεια]");
     setFixedSize(TwipsToPixelsX(8370), TwipsToPixelsY(4770));

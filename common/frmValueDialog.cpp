@@ -3,6 +3,7 @@
 #include "common/core/IdHolder.h"
 #include "platform/text/GreekNumber.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowHints.h"
 #include "platform/ui/WindowFont.h"
 
 #include <QFrame>
@@ -15,8 +16,9 @@
 #include <QSlider>
 
 frmValueDialog::frmValueDialog(const QString& sCaption, int nClientWidth, int nClientHeight, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent)
 {
+    ApplyFixedDialogHints(this);
     setFont(WindowFont());
     setWindowTitle(sCaption);
     setModal(true);
