@@ -1,12 +1,23 @@
 #include "mosaic/ToolTable.h"
 
 #include "common/Previews.h"
+#include "mosaic/FillTools.h"
 #include "mosaic/PaintTools.h"
 #include "mosaic/Selection.h"
 #include "mosaic/frmMain.h"
 
 namespace {
 using Steps = ToolSteps<frmMain>;
+
+void FillAreaStep(frmMain& form, const CanvasEvent& event)
+{
+    FillArea(form, event.Button, event.X, event.Y);
+}
+
+void PickColorStep(frmMain& form, const CanvasEvent& event)
+{
+    PickColor(form, event.Button, event.X, event.Y);
+}
 }
 
 const ToolTable<frmMain>& MosaicToolTable()
@@ -16,20 +27,41 @@ const ToolTable<frmMain>& MosaicToolTable()
          .Press = Steps::Plain<BeginSelection>,
          .Move = Steps::Shifted<PreviewSelection>,
          .Release = Steps::Plain<FinishSelection>},
-        {.Tool = 3, .Move = Steps::Plain<PreviewLine>},
+        {.Tool = 2, .Press = Steps::Plain<BeginPencil>, .Move = Steps::Plain<DrawPencilStroke>},
+        {.Tool = 3,
+         .Press = Steps::Plain<BeginLine>,
+         .Move = Steps::Plain<PreviewLine>,
+         .Release = Steps::Plain<FinishLine>},
         {.Tool = 4,
          .Press = Steps::Plain<BeginPolyline>,
          .Move = Steps::Plain<PreviewPolylineSegment>,
+         .Release = Steps::Plain<FinishPolyline>,
          .UnloadsLineBands = true},
-        {.Tool = 6, .Move = Steps::Shifted<PreviewEllipse>},
-        {.Tool = 7, .Move = Steps::Shifted<PreviewArc>, .UnloadsLineBands = true},
+        {.Tool = 5,
+         .Press = Steps::Plain<BeginRectangle>,
+         .Move = Steps::Shifted<PreviewRectangle>,
+         .Release = Steps::Shifted<FinishRectangle>},
+        {.Tool = 6,
+         .Press = Steps::Plain<BeginEllipse>,
+         .Move = Steps::Shifted<PreviewEllipse>,
+         .Release = Steps::Shifted<FinishEllipse>},
+        {.Tool = 7,
+         .Press = Steps::Plain<BeginArc>,
+         .Move = Steps::Shifted<PreviewArc>,
+         .Release = Steps::Plain<FinishArc>,
+         .UnloadsLineBands = true},
         {.Tool = 8,
          .Press = Steps::Plain<BeginPolygon>,
          .Move = Steps::Plain<PreviewPolygonSegment>,
+         .Release = Steps::Plain<FinishPolygon>,
          .UnloadsLineBands = true},
-        {.Tool = 9, .Move = Steps::Plain<PreviewSide>},
-        {.Tool = 11, .PressOnAnyButton = true},
-        {.Tool = 12, .PressOnAnyButton = true},
+        {.Tool = 9,
+         .Press = Steps::Plain<BeginRegularPolygon>,
+         .Move = Steps::Plain<PreviewSide>,
+         .Release = Steps::Plain<FinishRegularPolygon>},
+        {.Tool = 10, .Move = Steps::Plain<EraseStroke>},
+        {.Tool = 11, .Press = FillAreaStep, .PressOnAnyButton = true},
+        {.Tool = 12, .Press = PickColorStep, .PressOnAnyButton = true},
     };
     return table;
 }

@@ -9,6 +9,7 @@
 #include "mosaic/EditCommands.h"
 #include "mosaic/Selection.h"
 #include "mosaic/ToolTable.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/text/GreekNumber.h"
 #include "platform/ui/InputCodes.h"
 
@@ -54,9 +55,9 @@ void frmMain::FitCanvasPicture()
     QImage fitted(size, QImage::Format_RGB32);
     fitted.fill(CanvasBackColor());
     if (!image.isNull()) {
-        QPainter painter(&fitted);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, image);
+        QImage old = image.convertToFormat(QImage::Format_RGB32);
+        DeviceContext target(fitted);
+        target.BitBlt(0, 0, old.width(), old.height(), DeviceContext(old), 0, 0);
     }
     image = std::move(fitted);
 }

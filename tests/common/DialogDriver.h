@@ -2,7 +2,13 @@
 // Drives modal dialogs from tests: a step queued before the modal call runs
 // once the dialog is up, on the real widgets.
 
+#include "common/frmSide.h"
+
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -36,5 +42,24 @@ void WhenShown(std::function<void(T*)> fnStep)
                 return;
             }
         qFatal("no modal dialog was shown");
+    });
+}
+
+// Answers the side-count dialog when it opens: a number of sides, 0 for
+// Cancel, -1 for closing it without its buttons.
+inline void AnswerSideDialog(int nSides)
+{
+    QTimer::singleShot(0, [nSides] {
+        auto* dlg = qobject_cast<frmSide*>(QApplication::activeModalWidget());
+        QVERIFY(dlg);
+        QCOMPARE(dlg->sldN->value(), 3);
+        if (nSides < 0) {
+            dlg->close();
+        } else if (nSides == 0) {
+            dlg->findChild<QPushButton*>("cmdCancel")->click();
+        } else {
+            dlg->txtN->setText(QString::number(nSides));
+            dlg->findChild<QPushButton*>("cmdOk")->click();
+        }
     });
 }

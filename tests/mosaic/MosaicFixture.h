@@ -2,13 +2,16 @@
 // Builds Mosaic's main window as the start-up does (palette, defaults, load
 // handler, shown), with the scripted clipboard in place of the system's
 // unless asked for the real one, and reads what the canvas shows on the
-// screen.
+// screen and what its undo file holds.
 
 #include "../support/CanvasDriver.h"
+#include "common/UndoPicture.h"
+#include "common/core/BitmapFile.h"
 #include "mosaic/frmMain.h"
 #include "platform/desktop/ScriptedClipboard.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -39,4 +42,13 @@ inline MosaicStart StartMosaic(bool bScriptedClipboard = true)
 inline QImage ShownCanvas(frmMain& form)
 {
     return form.picCanvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture in the window's undo file; null when there is none.
+inline QImage UndoPicture(frmMain& form)
+{
+    QFile file(UndoFilePath(form));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ReadBitmapFile(file).Image;
 }

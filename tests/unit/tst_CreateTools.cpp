@@ -4,6 +4,7 @@
 // through the side-count dialog.
 
 #include "UnitFixture.h"
+#include "tests/common/DialogDriver.h"
 
 #include "common/ToolSelection.h"
 #include "common/frmSide.h"
@@ -22,25 +23,6 @@ using Points = std::vector<ShapePoint>;
 void UseTool(frmMain& form, int nTool)
 {
     ToolbarButton(form.tlbTools, nTool)->trigger();
-}
-
-// Answers the side-count dialog when it opens: a number of sides, 0 for
-// Cancel, -1 for closing it without its buttons.
-void AnswerSideDialog(int nSides)
-{
-    QTimer::singleShot(0, [nSides] {
-        auto* dlg = qobject_cast<frmSide*>(QApplication::activeModalWidget());
-        QVERIFY(dlg);
-        QCOMPARE(dlg->sldN->value(), 3);
-        if (nSides < 0) {
-            dlg->close();
-        } else if (nSides == 0) {
-            dlg->findChild<QPushButton*>("cmdCancel")->click();
-        } else {
-            dlg->txtN->setText(QString::number(nSides));
-            dlg->findChild<QPushButton*>("cmdOk")->click();
-        }
-    });
 }
 
 const cShape& Last(const frmMain& form)
