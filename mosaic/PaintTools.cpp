@@ -254,9 +254,6 @@ void FinishRegularPolygon(frmMain& form)
     const int n = AskSideCount(form);
     if (n < 3)
         return;
-    SaveUndo(form);
     g.Vertices = RegularPolygonVertices(g.StartX, g.StartY, g.PointerX, g.PointerY, n);
-    DrawOnCanvas(form, OutlinePen(g), FillBrush(g), [&](DeviceContext& hdc) { hdc.Polygon(g.Vertices); });
-    SetModified(form, true);
-    form.RepaintCanvas();
+    Commit(form, FillBrush(g), [&](DeviceContext& hdc) { hdc.Polygon(g.Vertices); });
 }

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -322,6 +323,19 @@ private slots:
         form.Clip->Picture = picture;
         UpdateEditCommands(*form);
         QVERIFY(form->mnuEditPaste->isEnabled() && button->isEnabled());
+    }
+
+    void closingRemovesTheUndoFile()
+    {
+        auto form = StartMosaic();
+        CanvasDriver canvas(*form);
+        canvas.Press(10, 10);
+        canvas.Release(10, 10);
+        const QString sPath = UndoFilePath(*form);
+        QVERIFY(sPath.endsWith("/mosaic.und"));
+        QVERIFY(QFile::exists(sPath));
+        QVERIFY(form->close());
+        QVERIFY(!QFile::exists(sPath));
     }
 
     void fileNew_data()
