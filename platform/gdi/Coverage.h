@@ -61,17 +61,18 @@ public:
 
     // The part of a closed outline (in order, as above, round centre) from
     // the first pixel on or after the ray from centre through start
-    // (counter-clockwise) to the last one before the ray through end, less
-    // that last pixel, which the arc leaves out as a line leaves out its
-    // end; equal rays give the whole outline less that pixel. endOnCurve is
-    // where the end ray meets the curve: when it lies outside the clip, so
-    // does the pixel left out, and none is dropped. Directions are compared
-    // exactly for an upright ellipse, whose centre lies on the half-pixel
-    // grid (nTwiceCx, nTwiceCy are twice it).
+    // (counter-clockwise) to the last one before the ray through end; equal
+    // rays give the whole outline. With bLeaveOutEnd (a thin pen) that last
+    // pixel is left out too, as a line leaves out its end; a wide pen paints
+    // it, as it paints a line's end. endOnCurve is where the end ray meets
+    // the curve: when it lies outside the clip, so does the pixel left out,
+    // and none is dropped. Directions are compared exactly for an upright
+    // ellipse, whose centre lies on the half-pixel grid (nTwiceCx, nTwiceCy
+    // are twice it).
     std::vector<QPoint> ArcOfOutline(std::span<const QPoint> outline, long long nTwiceCx, long long nTwiceCy,
-                                     QPoint start, QPoint end, QPointF endOnCurve) const;
+                                     QPoint start, QPoint end, QPointF endOnCurve, bool bLeaveOutEnd) const;
     std::vector<QPoint> ArcOfTurnedOutline(std::span<const QPoint> outline, QPointF centre, QPointF start,
-                                           QPointF end, QPointF endOnCurve) const;
+                                           QPointF end, QPointF endOnCurve, bool bLeaveOutEnd) const;
 
     static SpanSet FromPixels(std::span<const QPoint> pixels);
 

@@ -339,7 +339,7 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v) 
 }
 
 std::vector<QPoint> Coverage::ArcOfOutline(std::span<const QPoint> outline, long long nTwiceCx, long long nTwiceCy,
-                                           QPoint start, QPoint end, QPointF endOnCurve) const
+                                           QPoint start, QPoint end, QPointF endOnCurve, bool bLeaveOutEnd) const
 {
     // Directions in half pixels from the centre, compared exactly.
     const long long sx = 2LL * start.x() - nTwiceCx, sy = 2LL * start.y() - nTwiceCy;
@@ -351,13 +351,13 @@ std::vector<QPoint> Coverage::ArcOfOutline(std::span<const QPoint> outline, long
                                      [&](const QPoint& p) { return before(p, sx, sy); },
                                      [&](const QPoint& p) { return before(p, ex, ey); });
     // Like a line, the arc leaves out the pixel where it ends.
-    if (!out.empty() && Near(endOnCurve, 2))
+    if (bLeaveOutEnd && !out.empty() && Near(endOnCurve, 2))
         out.pop_back();
     return out;
 }
 
 std::vector<QPoint> Coverage::ArcOfTurnedOutline(std::span<const QPoint> outline, QPointF centre, QPointF start,
-                                                 QPointF end, QPointF endOnCurve) const
+                                                 QPointF end, QPointF endOnCurve, bool bLeaveOutEnd) const
 {
     const QPointF s = start - centre, e = end - centre;
     auto before = [&](const QPoint& p, QPointF r) {
@@ -367,7 +367,7 @@ std::vector<QPoint> Coverage::ArcOfTurnedOutline(std::span<const QPoint> outline
     std::vector<QPoint> out = CutArc(outline, AngleLess<double, double>(s.x(), s.y(), e.x(), e.y()),
                                      [&](const QPoint& p) { return before(p, s); },
                                      [&](const QPoint& p) { return before(p, e); });
-    if (!out.empty() && Near(endOnCurve, 2))
+    if (bLeaveOutEnd && !out.empty() && Near(endOnCurve, 2))
         out.pop_back();
     return out;
 }

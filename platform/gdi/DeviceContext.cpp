@@ -272,7 +272,7 @@ void DeviceContext::Arc(int nLeft, int nTop, int nRight, int nBottom, int nXStar
     const Coverage::Ellipse e = cover.UprightEllipse(nLeft, nTop, nRight, nBottom, Coverage::Path);
     PaintArc(cover.ArcOfOutline(e.Path, static_cast<long long>(nLeft) + nRight - 1,
                                 static_cast<long long>(nTop) + nBottom - 1, QPoint(nXStart, nYStart),
-                                QPoint(nXEnd, nYEnd), onCurve));
+                                QPoint(nXEnd, nYEnd), onCurve, m_pen.Width <= 1));
 }
 
 void DeviceContext::PaintEllipse(Coverage::Ellipse ellipse)
@@ -354,7 +354,7 @@ void DeviceContext::ArcInBox(const std::array<QPoint, 4>& aCorners, QPoint ptSta
         : 0;
     const QPointF onCurve = q > 0 ? centre + d / q : centre;
     PaintArc(cover.ArcOfTurnedOutline(cover.TurnedEllipse(centre, u, v).Path, centre, QPointF(ptStart),
-                                      QPointF(ptEnd), onCurve));
+                                      QPointF(ptEnd), onCurve, m_pen.Width <= 1));
 }
 
 bool DeviceContext::UprightBox(const std::array<QPoint, 4>& c, RECT& box)

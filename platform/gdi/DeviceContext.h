@@ -10,7 +10,8 @@
 // - Rectangle and Ellipse take a bounding box whose right and bottom edges
 //   are excluded; swapped corners are put in order.
 // - Pens wider than one pixel are centred on the path with round caps and
-//   joins.
+//   joins; a wide line or arc paints its end point too. Curves take the pen
+//   along their one-pixel outline.
 // - Polygons are closed and filled alternate (even-odd).
 // - Arc runs counter-clockwise (as seen on the screen) from the ray through
 //   its start point to the ray through its end point, and like a line leaves

@@ -32,14 +32,23 @@ const PenShape& PenShape::ForWidth(int nWidth)
 
 void PenShape::BandSides(double dDx, double dDy, int nWidth, int& nSide1X, int& nSide1Y, int& nSide2X, int& nSide2Y)
 {
+    // The band does not depend on the way the segment is drawn.
+    if (dDy < 0 || (dDy == 0 && dDx < 0)) {
+        dDx = -dDx;
+        dDy = -dDy;
+    }
     const double len = std::hypot(dDx, dDy);
     const double nx = -dDy / len, ny = dDx / len;
-    auto halfUp = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    // Values that are whole or half numbers in exact arithmetic (a 3-4-5
+    // slope) are taken as such, whatever the last bit of the division.
+    const double eps = 1e-9;
+    auto halfUp = [&](double v) { return static_cast<int>(std::floor(v + 0.5 + eps)); };
     const double half = nWidth / 2.0;
     nSide1X = halfUp(nx * half);
     nSide1Y = halfUp(ny * half);
-    nSide2X = nSide1X - halfUp(nx * nWidth);
-    nSide2Y = nSide1Y - halfUp(ny * nWidth);
+    auto away = [&](double v) { return static_cast<int>(v < 0 ? std::floor(v + eps) : std::ceil(v - eps)); };
+    nSide2X = nSide1X - away(nx * nWidth);
+    nSide2Y = nSide1Y - away(ny * nWidth);
 }
 
 PenShape::PenShape(int nWidth)

@@ -31,9 +31,11 @@ public:
     bool StepIsSolid(int nDx, int nDy) const { return m_solid[Index(nDx, nDy)]; }
 
     // The offsets of the band's two sides from the path, a whole number of
-    // pixels each, for a segment running along (dx, dy): one side at half
-    // the width rounded, the other a whole (rounded) width from it, so the
-    // band is exactly nWidth pixels across wherever it runs along an axis.
+    // pixels each, for a segment along (dx, dy) either way: taken as running
+    // down the picture (or right along a row), one side lies at the normal
+    // times half the width, rounded, the other a full width from it rounded
+    // away from the path, so the band is exactly nWidth pixels across along
+    // an axis and a pixel or so wider than nWidth on a slope.
     static void BandSides(double dDx, double dDy, int nWidth, int& nSide1X, int& nSide1Y, int& nSide2X, int& nSide2Y);
 
 private:

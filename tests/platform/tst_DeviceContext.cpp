@@ -553,6 +553,8 @@ void tst_DeviceContext::clippedFiguresMatch_data()
     QTest::addColumn<int>("width");
     QTest::newRow("thin") << 1;
     QTest::newRow("wide") << 3;
+    QTest::newRow("wide, even") << 6;
+    QTest::newRow("widest") << 16;
 }
 
 void tst_DeviceContext::clippedFiguresMatch()

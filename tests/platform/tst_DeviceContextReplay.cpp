@@ -15,24 +15,23 @@ namespace {
 const QString kReferenceDir = QStringLiteral(TEST_DATA_DIR "/gdi-reference/");
 
 // Cases the layer does not match yet, with the number of pixels that differ
-// today: each stays an expected failure within its bound, so a regression
-// in any of them fails the run as much as one in a matching case.
+// today and why: each stays an expected failure within its bound, so a
+// regression in any of them fails the run as much as one in a matching case.
 struct KnownDifference {
     const char* Name;
     int Bound;
+    const char* Reason;
 };
 constexpr KnownDifference kKnownDifferences[] = {
-    {"ellipse_w2", 18},      {"ellipse_w3", 58},  {"ellipse_w4", 44},        {"ellipse_w6", 62},
-    {"circle_w2", 18},       {"circle_w6", 84},  {"arc_w2", 13},            {"arc_w6", 53},
-    {"stroke_w8", 29},       {"polygon_w3_hatch", 103}, {"rop10_circle_w2", 18},
+    {"arc_w6", 6, "a wide arc whose first pixel lies exactly on its start ray starts a pixel earlier there"},
 };
 
-int KnownBound(const QString& sName)
+const KnownDifference* Known(const QString& sName)
 {
     for (const KnownDifference& k : kKnownDifferences)
         if (sName == QLatin1String(k.Name))
-            return k.Bound;
-    return 0;
+            return &k;
+    return nullptr;
 }
 
 struct ReplayCase {
@@ -174,10 +173,10 @@ void tst_DeviceContextReplay::replay()
     const QString sDiff = PictureArt::SideBySide(got, want, nCount);
     if (nCount != 0)
         qInfo().noquote() << "got | want; + painted, - left out:\n" << sDiff;
-    const int nBound = KnownBound(c.Name);
-    QVERIFY2(nCount <= nBound, qPrintable(QStringLiteral("%1 pixels differ").arg(nCount)));
-    if (nBound > 0)
-        QEXPECT_FAIL("", "wide pens: the platform's rule is not matched yet", Continue);
+    const KnownDifference* known = Known(c.Name);
+    QVERIFY2(nCount <= (known ? known->Bound : 0), qPrintable(QStringLiteral("%1 pixels differ").arg(nCount)));
+    if (known)
+        QEXPECT_FAIL("", known->Reason, Continue);
     QVERIFY2(nCount == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(nCount)));
 }
 
