@@ -35,22 +35,6 @@ QString OverwriteText(const QString& sPath)
 {
     return "Τό Αρχείο ' " + sPath + "' Υπάρχει. Να Χρησιμοποιηθεί?";
 }
-
-// Folder and name as they were before a dialog's choice was split in.
-class SavedName {
-public:
-    explicit SavedName(ShellGlobals& g) : m_g(g), m_sFolder(g.DocumentFolder), m_sName(g.FileName) {}
-    void Restore()
-    {
-        m_g.DocumentFolder = m_sFolder;
-        m_g.FileName = m_sName;
-    }
-
-private:
-    ShellGlobals& m_g;
-    QString m_sFolder;
-    QString m_sName;
-};
 }
 
 FileStatus WriteFileAtomically(const QString& sPath, const DeviceWriter& writer)

@@ -13,6 +13,7 @@
 // file only once that file has been read or written: every refusal,
 // cancel or failure leaves DocumentFolder and FileName as they were.
 
+#include "common/core/ShellGlobals.h"
 #include "platform/text/FileStatus.h"
 
 #include <QString>
@@ -68,6 +69,24 @@ int SaveDocumentTo(frmMainBase& form, const QString& sPath);
 // its path (exclamation icon, OK).
 void ShowWriteFailure(frmMainBase& form, const QString& sPath);
 void ShowReadFailure(frmMainBase& form, const QString& sPath);
+
+// Folder and name of the document as they were when it was made, put back
+// by Restore: a command that splits a dialog's choice into DocumentFolder
+// and FileName before it knows the file will be the document's.
+class SavedName {
+public:
+    explicit SavedName(ShellGlobals& g) : m_g(g), m_sFolder(g.DocumentFolder), m_sName(g.FileName) {}
+    void Restore()
+    {
+        m_g.DocumentFolder = m_sFolder;
+        m_g.FileName = m_sName;
+    }
+
+private:
+    ShellGlobals& m_g;
+    QString m_sFolder;
+    QString m_sName;
+};
 
 // Splits a path at its last "/" into the folder and the file name, and the
 // file name at its last "." into base name and extension (empty without a

@@ -40,6 +40,7 @@ frmMain::frmMain(QWidget* parent)
     BuildToolbars();
     BuildMenus();
     BuildEditMenu();
+    ConnectFileCommands();
     ConnectCanvas();
 }
 

@@ -128,6 +128,7 @@ private:
     void BuildMeasureMenus();
     void ConnectCanvas();
     void BuildEditMenu();
+    void ConnectFileCommands();
     // A view toggle: the flag, its menu check mark and its toolbar button
     // take bOn together; the canvas is repainted where the view changes.
     void SetViewFlag(bool& bFlag, bool bOn, QAction* item, int nButton, bool bRepaint);
@@ -139,3 +140,19 @@ void SetCanvasCursor(frmMain& form);
 
 // Writes status panel 1.
 void SetStatusText(frmMain& form, const QString& sText);
+
+// Unit's own file commands (frmMain_Document.cpp). FileSaveAs writes a
+// geometry file or, for a name ending in ".bmp", exports the drawing as a
+// bitmap (returns 6 written, 7 not saved or exported, 2 cancelled); FileOpen
+// reads a geometry file through LoadDrawingFile; FileNew starts an empty
+// drawing. The document takes a chosen file's folder and name only once
+// that file has been read or written as the drawing.
+int FileSaveAs(frmMain& form);
+void FileOpen(frmMain& form);
+void FileNew(frmMain& form);
+// Replaces the drawing by the geometry file at sPath and makes it the
+// document's file, not modified. False, with the read-failure message and
+// the drawing as it was, when the file cannot be opened or its header is
+// refused. Records up to an unknown tag or a damaged record are kept, and
+// the drawing is shown with the unknown-tag or the read-failure message.
+bool LoadDrawingFile(frmMain& form, const QString& sPath);

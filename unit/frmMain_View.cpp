@@ -110,8 +110,10 @@ void frmMain::BuildMenus()
 
 void frmMain::tlbOptions_ButtonClick(int nButton)
 {
-    // New, Open and Print come with their commands.
+    // Print comes with its command.
     switch (nButton) {
+    case 1: FileNew(*this); break;
+    case 2: FileOpen(*this); break;
     case 3: FileSave(*this); break;
     case 7: CutSelection(*this); break;
     case 8: CopySelection(*this); break;

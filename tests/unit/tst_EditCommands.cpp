@@ -5,6 +5,8 @@
 
 #include "DrawingFixture.h"
 
+#include "platform/ui/ScriptedCommonDialog.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -68,6 +70,8 @@ private slots:
     void unreadableClipboardPastesNothing_data();
     void unreadableClipboardPastesNothing();
     void undoNeverRestoresAStaleCopy();
+    void pasteOutlivesNewAndOpen_data();
+    void pasteOutlivesNewAndOpen();
     void scratchFolderPrivateAndRemoved();
 };
 
@@ -345,6 +349,35 @@ void tst_EditCommands::undoNeverRestoresAStaleCopy()
     QCOMPARE(w.Names(), (QStringList{"ε1", "ε2", "ε3"}));
     QVERIFY(!w.form->G.Modified);
     QVERIFY(!w.form->mnuEditUndo->isEnabled());
+}
+
+void tst_EditCommands::pasteOutlivesNewAndOpen_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("New") << false;
+    QTest::newRow("Open") << true;
+}
+
+void tst_EditCommands::pasteOutlivesNewAndOpen()
+{
+    QFETCH(bool, open);
+    DrawingWindow w;
+    w.DrawSegment(10, 10, 50, 10);
+    w.form->mnuEditCopy->trigger();
+    SetModified(*w.form, false);
+    if (open) {
+        InstallService<ScriptedCommonDialog>(w.form->Services().dlgCommon).Replies
+            << QStringLiteral(TEST_DATA_DIR "/geometry/plan.vqx");
+        w.form->mnuFileOpen->trigger();
+        QCOMPARE(w.form->G.Shapes.size(), size_t{4});
+    } else {
+        w.form->mnuFileNew->trigger();
+        QVERIFY(w.form->G.Shapes.empty());
+    }
+    QCOMPARE(w.Paste(), 1);
+    w.form->mnuEditPaste->trigger();
+    QCOMPARE(w.Selected(), QStringList{"ε1"});
+    QCOMPARE(w.Shape(w.form->G.Shapes.size() - 1).GetPoints(), (Points{{25, 25}, {65, 25}}));
 }
 
 void tst_EditCommands::scratchFolderPrivateAndRemoved()
