@@ -4,6 +4,7 @@
 #include "common/StatusBar.h"
 #include "common/ToolSelection.h"
 #include "unit/EditCommands.h"
+#include "unit/PrintDrawing.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -42,6 +43,7 @@ frmMain::frmMain(QWidget* parent)
     BuildEditMenu();
     ConnectFileCommands();
     ConnectCanvas();
+    connect(mnuFilePrint, &QAction::triggered, this, [this] { PrintDrawing(*this); });
 }
 
 frmMain::~frmMain() = default;

@@ -11,6 +11,7 @@
 #include "common/frmSplash.h"
 #include "unit/DialogCommands.h"
 #include "unit/EditCommands.h"
+#include "unit/PrintDrawing.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -110,11 +111,11 @@ void frmMain::BuildMenus()
 
 void frmMain::tlbOptions_ButtonClick(int nButton)
 {
-    // Print comes with its command.
     switch (nButton) {
     case 1: FileNew(*this); break;
     case 2: FileOpen(*this); break;
     case 3: FileSave(*this); break;
+    case 5: PrintDrawing(*this); break;
     case 7: CutSelection(*this); break;
     case 8: CopySelection(*this); break;
     case 9: PasteShapes(*this); break;

@@ -1,6 +1,7 @@
 #include "platform/ui/PlatformServices.h"
 
 #include "platform/desktop/QtClipboard.h"
+#include "platform/desktop/QtPrinter.h"
 #include "platform/ui/QtBeep.h"
 #include "platform/ui/QtColorDialog.h"
 #include "platform/ui/QtCommonDialog.h"
@@ -14,6 +15,7 @@ PlatformServices::PlatformServices()
     , WaitPointer(std::make_unique<QtHourglass>())
     , SystemClipboard(std::make_unique<QtClipboard>())
     , Beeper(std::make_unique<QtBeep>())
+    , SystemPrinter(std::make_unique<QtPrinter>())
 {
 }
 

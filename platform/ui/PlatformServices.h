@@ -4,6 +4,7 @@
 // Qt implementations.
 
 #include "platform/desktop/Clipboard.h"
+#include "platform/desktop/Printer.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/CommonDialog.h"
@@ -24,6 +25,7 @@ struct PlatformServices {
     std::unique_ptr<Hourglass> WaitPointer;
     std::unique_ptr<Clipboard> SystemClipboard;
     std::unique_ptr<Beep> Beeper;
+    std::unique_ptr<Printer> SystemPrinter;
 };
 
 // Puts a new T into a service slot and returns it, for tests:

@@ -1,0 +1,3 @@
+#include "platform/desktop/Printer.h"
+
+Printer::~Printer() = default;
