@@ -87,6 +87,10 @@ void frmMain::picCanvas_MouseDown(int nButton, int nShift, int nX, int nY)
         HideSelection(*this);
     }
     G.ButtonDown = true;
+    // The grid goes from the whole canvas for the drag, also for tools
+    // whose steps only repaint what they change.
+    if (G.ShowGrid)
+        picCanvas->update();
     if (!tools.Steps(G.CurrentTool).PressOnAnyButton)
         tools.Press(*this, G.CurrentTool, event);
     G.MouseMoved = false;

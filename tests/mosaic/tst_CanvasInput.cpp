@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QStatusBar>
 
 namespace {
@@ -45,6 +46,21 @@ QList<int> Every20(int nLast)
         lines << v;
     return lines;
 }
+
+// The region the widget's paint events covered.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion Painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 QString Panel(frmMain& form, int n)
 {
@@ -82,12 +98,27 @@ private slots:
         QCOMPARE(form->picCanvas->Image.pixel(5, 19), form->CanvasBackColor().rgb());
     }
 
+    void noGridDuringADrag_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::newRow("pencil") << 2;
+        QTest::newRow("rectangle") << 5;
+        QTest::newRow("fill") << 11;
+    }
     void noGridDuringADrag()
     {
+        QFETCH(int, tool);
         auto form = StartMosaic();
+        ToolbarButton(form->tlbTools, tool)->trigger();
         ShowGrid(*form);
+        QApplication::processEvents();
+        PaintSpy paints(form->picCanvas);
         CanvasDriver canvas(*form);
         canvas.Press(100, 100);
+        // The press repaints the whole canvas, so no grid line is left on
+        // the screen, not only where a step repaints.
+        QApplication::processEvents();
+        QVERIFY(paints.Painted.contains(form->picCanvas->rect()));
         QVERIFY(GridRows(ShownCanvas(*form), 5, 300).isEmpty());
         canvas.Move(110, 120);
         QVERIFY(GridRows(ShownCanvas(*form), 5, 300).isEmpty());
