@@ -9,6 +9,7 @@
 #include "platform/desktop/QtClipboard.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
@@ -60,12 +61,18 @@ class tst_QtClipboard : public QObject {
     Q_OBJECT
 private:
     QtClipboard m_clip;
+    int m_nOffers = 0;
 
     void Offer(const QByteArray& sType, const QByteArray& sBytes) { QVERIFY(OfferWithXclip(sType, sBytes)); }
     void OfferText()
     {
-        Offer({}, "no picture here");
-        QTRY_VERIFY_WITH_TIMEOUT(!m_clip.OffersPicture(), 10000);
+        // xclip claims the clipboard from a process of its own that may
+        // send its claim late, after an earlier owner still answers: each
+        // offer's text is its own, and only its answer shows the claim done.
+        const QString sText = QStringLiteral("no picture here %1").arg(++m_nOffers);
+        Offer({}, sText.toLatin1());
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), sText, 10000);
+        QVERIFY(!m_clip.OffersPicture());
     }
 
 private slots:
