@@ -88,6 +88,10 @@ public:
     QAction* mnuSizeSizeUnit010X = nullptr;
     QAction* mnuSizeSizeUnitOff = nullptr;
 
+    // What lies under a floating selection (mosaic/Selection.h): a picture
+    // of its own, which the scratch uses of picTemp1 never touch.
+    QImage picSelectionBack;
+
     // The eraser widths, shown while the eraser is the tool.
     QToolBar* tlbSubOptions = nullptr;
     // The canvas cursors, picture k at index k - 1.

@@ -1,25 +1,26 @@
-// Mosaic's document hooks. The picture writer and loader come with the
-// picture files; until then nothing is written or loaded.
+// Mosaic's document hooks: the picture files (mosaic/PictureFiles), the
+// cut of the Delete key and the undo file's removal.
 
 #include "mosaic/frmMain.h"
 
 #include "common/DocumentCommands.h"
 #include "common/UndoPicture.h"
 #include "mosaic/EditCommands.h"
+#include "mosaic/PictureFiles.h"
 
 bool SaveCanvasPicture(frmMainBase& form, const QString& sPath)
 {
     return SaveDocumentTo(form, sPath) == AnswerYes;
 }
 
-FileStatus frmMain::WriteDocument(QIODevice&)
+FileStatus frmMain::WriteDocument(QIODevice& device)
 {
-    return FileStatus::Fail("pictures are not written yet");
+    return WriteCanvasPicture(*this, device);
 }
 
-bool frmMain::OpenPicture(const QString&)
+bool frmMain::OpenPicture(const QString& sPath)
 {
-    return false;
+    return ::OpenPicture(*this, sPath);
 }
 
 void frmMain::CutCommand()

@@ -1,28 +1,48 @@
 // Mosaic's clipboard watch against the real X11 clipboard of a private
 // Xvfb: a picture another program (xclip) puts there enables Paste, menu
 // item and button 9, within a few ticks; text in its place disables both.
+// Pictures cross both ways: what Mosaic cuts, xclip reads back as PNG with
+// the same pixels; a PNG xclip offers pastes into Mosaic.
 
 #include "../support/XvfbChild.h"
-#include "MosaicFixture.h"
+#include "PictureFixture.h"
 
 #include "common/ToolSelection.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QClipboard>
 #include <QToolBar>
 
 namespace {
 constexpr char kChildDisplay[] = "MOSAIC_CLIPBOARD_TEST_DISPLAY";
 
-QByteArray Png()
+QByteArray Png(const QImage& picture = Blank(5, 3, Qt::blue))
 {
-    QImage picture(5, 3, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     return bytes;
+}
+
+// What xclip reads from the clipboard as sType. The event loop runs
+// meanwhile, so that Mosaic can hand over what it owns.
+QByteArray ReadWithXclip(const QByteArray& sType)
+{
+    QProcess xclip;
+    xclip.start("xclip", {"-selection", "clipboard", "-t", QString::fromLatin1(sType), "-o"});
+    if (!xclip.waitForStarted(10000))
+        return {};
+    QDeadlineTimer deadline(20000);
+    while (xclip.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QTest::qWait(20);
+    if (xclip.state() != QProcess::NotRunning) {
+        xclip.kill();
+        xclip.waitForFinished();
+        return {};
+    }
+    return xclip.exitCode() == 0 ? xclip.readAllStandardOutput() : QByteArray();
 }
 
 bool PasteEnabled(frmMain& form)
@@ -54,6 +74,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(PasteEnabled(*form), 10000);
         QVERIFY(OfferWithXclip({}, "no picture here"));
         QTRY_VERIFY_WITH_TIMEOUT(PasteDisabled(*form), 10000);
+    }
+
+    void cutPictureIsReadByAnotherProgram()
+    {
+        auto form = StartMosaic(false);
+        const QImage picture = Traceable(500, 300);
+        form->picCanvas->Image = picture;
+        SelectWithTool(*form, {100, 100}, {150, 140});
+        form->mnuEditCut->trigger();
+
+        const QImage read = QImage::fromData(ReadWithXclip("image/png"));
+        QCOMPARE(read.convertToFormat(QImage::Format_RGB32), picture.copy(100, 100, 50, 40));
+    }
+
+    void anotherProgramsPicturePastes()
+    {
+        auto form = StartMosaic(false);
+        const QImage offered = Traceable(60, 30).mirrored(true, false);
+        QVERIFY(OfferWithXclip("image/png", Png(offered)));
+        // A picture this process put there earlier is no longer ours.
+        QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::clipboard()->ownsClipboard(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->mnuEditPaste->isEnabled(), 10000);
+
+        form->mnuEditPaste->trigger();
+        QCOMPARE(FrameOf(*form), QRect(0, 0, 60, 30));
+        QCOMPARE(form->picCanvas->Image.copy(0, 0, 60, 30), offered);
+        QCOMPARE(form->G.CurrentTool, 1);
     }
 };
 
