@@ -265,10 +265,10 @@ SpanSet Coverage::WideOutline(std::span<const QPoint> outline, int nWidth, bool 
             continue;
         }
         const std::vector<PenShape::Row>& rows = pen.Step(d.x(), d.y());
-        // A straight stretch along a row or a column, laid down at once.
+        // A straight stretch, laid down a row at a time.
         size_t j = i + 1;
         QPoint dj;
-        if ((d.x() == 0 || d.y() == 0) && pen.StepIsSolid(d.x(), d.y()))
+        if (pen.StepIsSolid(d.x(), d.y()))
             while (j < n && step(j, dj) && dj == d)
                 ++j;
         if (j == i + 1) {
@@ -279,17 +279,24 @@ SpanSet Coverage::WideOutline(std::span<const QPoint> outline, int nWidth, bool 
             for (const PenShape::Row& r : rows)
                 bits.Set(p.y() + r.Dy, xa + r.X0, xb + r.X1);
         } else {
-            // Each row takes the widest of the shape's rows that reach it.
-            const long long ya = std::min(p.y(), outline[j - 1].y()), yb = std::max(p.y(), outline[j - 1].y());
+            // Each row unites the shape's rows that reach it from the
+            // stretch's pixels p + s·d: one run, the stretch being solid.
+            const int sy = d.y(), sx = d.x();
+            const long long count = static_cast<long long>(j - i);
             const int dyFirst = rows.front().Dy, dyLast = rows.back().Dy;
+            const long long ya = std::min<long long>(p.y(), p.y() + sy * (count - 1));
+            const long long yb = std::max<long long>(p.y(), p.y() + sy * (count - 1));
             for (long long y = ya + dyFirst; y <= yb + dyLast; ++y) {
-                const long long lo = std::max<long long>(dyFirst, y - yb), hi = std::min<long long>(dyLast, y - ya);
-                int x0 = rows[lo - dyFirst].X0, x1 = rows[lo - dyFirst].X1;
-                for (long long k = lo + 1; k <= hi; ++k) {
-                    x0 = std::min(x0, rows[k - dyFirst].X0);
-                    x1 = std::max(x1, rows[k - dyFirst].X1);
+                long long x0 = std::numeric_limits<long long>::max(), x1 = std::numeric_limits<long long>::min();
+                for (int r = dyFirst; r <= dyLast; ++r) {
+                    const long long s = (y - p.y() - r) * sy;
+                    if (s < 0 || s >= count)
+                        continue;
+                    const PenShape::Row& row = rows[r - dyFirst];
+                    x0 = std::min(x0, p.x() + s * sx + row.X0);
+                    x1 = std::max(x1, p.x() + s * sx + row.X1);
                 }
-                bits.Set(static_cast<int>(y), p.x() + x0, p.x() + x1);
+                bits.Set(static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
             }
         }
         i = j;

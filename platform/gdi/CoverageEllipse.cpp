@@ -74,19 +74,32 @@ struct RowOffsets {
 void CollectRows(const Axes& e, long long hyFirst, long long hyLast, std::vector<RowOffsets>& rows)
 {
     const long long last = e.LastColumn();
+    // A row's search mostly asks again for the column the last one ended on.
+    long long cachedI = -1, cachedV = 0;
+    auto nearestY = [&](long long i) {
+        if (i != cachedI) {
+            cachedI = i;
+            cachedV = e.ColumnNearestY(i);
+        }
+        return cachedV;
+    };
     auto firstAtOrBelow = [&](long long hy, long long hiLimit) {
         // The first column i in [0, hiLimit] with NearestY <= hy, else hiLimit + 1.
-        long long hi = hiLimit, step = 1;
-        while (hi >= 0 && e.ColumnNearestY(hi) <= hy) {
+        if (hiLimit < 0 || nearestY(hiLimit) > hy)
+            return hiLimit + 1;
+        auto below = [&](long long i) { return nearestY(i) <= hy; };
+        long long hi = hiLimit, step = 1; // hi is at or below
+        for (;;) {
             const long long lo = hi - step;
-            if (lo < 0 || e.ColumnNearestY(lo) > hy)
-                return FirstTrue(std::max(lo + 1, 0LL), hi, [&](long long i) { return e.ColumnNearestY(i) <= hy; });
+            if (lo < 0)
+                return FirstTrue(0, hi - 1, below);
+            if (!below(lo))
+                return FirstTrue(lo + 1, hi - 1, below);
             hi = lo;
             step *= 2;
         }
-        return hi + 1;
     };
-    long long fPrev = FirstTrue(0, last, [&](long long i) { return e.ColumnNearestY(i) <= hyFirst - 2; });
+    long long fPrev = FirstTrue(0, last, [&](long long i) { return nearestY(i) <= hyFirst - 2; });
     for (long long hy = hyFirst; hy <= hyLast; hy += 2) {
         const long long f = firstAtOrBelow(hy, fPrev - 1);
         RowOffsets row{hy, 0, {}, {}};

@@ -78,10 +78,16 @@ PenShape::PenShape(int nWidth)
             const QPoint quad[4] = {{s1x, s1y}, {dx + s1x, dy + s1y}, {dx + s2x, dy + s2y}, {s2x, s2y}};
             step.Add(around.PolygonFill(quad));
             const std::vector<Row> rows = RowsOf(step);
+            // One run a row on consecutive rows, and the shape laid at the
+            // next pixel of a stretch touching or overlapping it row by row.
             bool bSolid = true;
             for (size_t i = 1; i < rows.size(); ++i)
-                bSolid = bSolid && rows[i].Dy == rows[i - 1].Dy + 1 && rows[i].X0 < rows[i - 1].X1
-                    && rows[i - 1].X0 < rows[i].X1;
+                bSolid = bSolid && rows[i].Dy == rows[i - 1].Dy + 1;
+            for (size_t i = 0; bSolid && i < rows.size(); ++i) {
+                const long long k = static_cast<long long>(i) - dy;
+                if (k >= 0 && k < static_cast<long long>(rows.size()))
+                    bSolid = rows[i].X0 <= rows[k].X1 + dx && rows[k].X0 + dx <= rows[i].X1;
+            }
             m_steps[Index(dx, dy)] = rows;
             m_solid[Index(dx, dy)] = bSolid;
         }

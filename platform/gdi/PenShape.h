@@ -25,9 +25,10 @@ public:
     // The tip and the band from the point to its neighbour (dx, dy), each
     // of dx, dy in -1 .. 1 and not both 0.
     const std::vector<Row>& Step(int nDx, int nDy) const { return m_steps[Index(nDx, nDy)]; }
-    // Whether that shape is one run a row on consecutive rows, each run
-    // overlapping the next: then the shapes laid along a straight stretch
-    // of the path make one run a row, reckoned from the stretch's ends.
+    // Whether that shape is one run a row on consecutive rows, and laid at
+    // the next pixel along (dx, dy) touches or overlaps itself on every
+    // row: then the shapes laid along a straight stretch of the path make
+    // one run a row.
     bool StepIsSolid(int nDx, int nDy) const { return m_solid[Index(nDx, nDy)]; }
 
     // The offsets of the band's two sides from the path, a whole number of

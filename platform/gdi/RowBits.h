@@ -8,6 +8,7 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +16,25 @@ class RowBits {
 public:
     explicit RowBits(const QRect& box);
     // Sets the pixels X0 .. X1 - 1 of row nY.
-    void Set(int nY, int nX0, int nX1);
+    void Set(int nY, int nX0, int nX1)
+    {
+        if (nY < m_box.top() || nY > m_box.bottom())
+            return;
+        const int x0 = std::max(nX0, m_box.left()) - m_box.left();
+        const int x1 = std::min(nX1, m_box.right() + 1) - m_box.left();
+        if (x0 >= x1)
+            return;
+        uint64_t* row = m_bits.data() + static_cast<size_t>(nY - m_box.top()) * m_nWords;
+        const int w0 = x0 >> 6, w1 = (x1 - 1) >> 6;
+        const uint64_t first = ~0ULL << (x0 & 63), last = ~0ULL >> (63 - ((x1 - 1) & 63));
+        if (w0 == w1) {
+            row[w0] |= first & last;
+            return;
+        }
+        row[w0] |= first;
+        std::fill(row + w0 + 1, row + w1, ~0ULL);
+        row[w1] |= last;
+    }
     void AddTo(SpanSet& set) const;
 
 private:

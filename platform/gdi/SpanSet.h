@@ -9,6 +9,7 @@
 // figure adds its runs in whatever order it finds them at the cost of one
 // sort; runs that arrive in order cost no sort at all.
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -26,7 +27,12 @@ public:
         if (nX1 <= nX0)
             return;
         if (m_bNormal && !m_spans.empty()) {
-            const Span& last = m_spans.back();
+            Span& last = m_spans.back();
+            if (last.Y == nY && nX0 >= last.X0 && nX0 <= last.X1) {
+                // Touching or overlapping the last run from its right: one run.
+                last.X1 = std::max(last.X1, nX1);
+                return;
+            }
             m_bNormal = last.Y < nY || (last.Y == nY && last.X1 < nX0);
         }
         m_spans.push_back({nY, nX0, nX1});
