@@ -31,7 +31,8 @@ public:
     SpanSet PolygonFill(std::span<const QPoint> points) const;
 
     // The region a pen of nWidth (> 1) pixels paints along the path: each
-    // segment centred on it, round caps and joins.
+    // segment a band about it (sides as PenShape::BandSides gives them), the
+    // pen's round tip at every point for caps and joins.
     SpanSet WidePath(std::span<const QPoint> points, int nWidth, bool bClosed) const;
 
     // An outline's pixels (in order round it) as a wide pen paints them: the
