@@ -6,7 +6,6 @@
 #include <QRect>
 
 #include <cmath>
-#include <map>
 #include <memory>
 
 namespace {
@@ -23,9 +22,12 @@ std::vector<PenShape::Row> RowsOf(const SpanSet& set)
 
 const PenShape& PenShape::ForWidth(int nWidth)
 {
-    thread_local std::map<int, std::unique_ptr<PenShape>> shapes;
-    std::unique_ptr<PenShape>& shape = shapes[nWidth];
-    if (!shape)
+    // The widths the programs use are kept; a wider pen keeps the last one.
+    constexpr int kKept = 64;
+    thread_local std::array<std::unique_ptr<PenShape>, kKept + 1> kept;
+    thread_local std::unique_ptr<PenShape> wider;
+    std::unique_ptr<PenShape>& shape = nWidth >= 0 && nWidth <= kKept ? kept[nWidth] : wider;
+    if (!shape || shape->m_nWidth != nWidth)
         shape.reset(new PenShape(nWidth));
     return *shape;
 }
@@ -52,6 +54,7 @@ void PenShape::BandSides(double dDx, double dDy, int nWidth, int& nSide1X, int& 
 }
 
 PenShape::PenShape(int nWidth)
+    : m_nWidth(nWidth)
 {
     // The tip is the filled ellipse of the nWidth-square box about the
     // point, one pixel more above and left than below and right for an

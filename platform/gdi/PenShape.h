@@ -5,7 +5,8 @@
 // (an ellipse's outline) is painted by laying these down one after the
 // other, so its cost is a few runs a pixel whatever the width.
 //
-// Shapes are made once per width and thread and kept.
+// Shapes are made once per width and thread and kept (up to 64 pixels; a
+// wider pen keeps only the last such shape).
 
 #include <array>
 #include <vector>
@@ -43,6 +44,7 @@ private:
     explicit PenShape(int nWidth);
     static int Index(int nDx, int nDy) { return (nDy + 1) * 3 + (nDx + 1); }
 
+    int m_nWidth;
     std::vector<Row> m_tip;
     std::array<std::vector<Row>, 9> m_steps;
     std::array<bool, 9> m_solid{};
