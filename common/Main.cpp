@@ -1,5 +1,6 @@
 #include "common/Main.h"
 
+#include "common/QtTranslation.h"
 #include "common/frmMainBase.h"
 #include "common/frmSplash.h"
 #include "platform/desktop/DesktopWindows.h"
@@ -47,6 +48,7 @@ std::unique_ptr<frmMainBase> StartUp(const ProgramInfo& info, const MainWindowFa
 {
     if (ActivateRunningCopy(desktop, info.ProgramTitle))
         return nullptr;
+    InstallQtTranslation();
 
     // The window object holds the program-wide variables the hooks set; it
     // is loaded and shown only after the splash window.

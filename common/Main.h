@@ -22,10 +22,10 @@ int Main(QApplication& app, const ProgramInfo& info, const MainWindowFactory& cr
 
 // Start-up without the event loop. When a window whose title contains the
 // program's title exists, brings it to the front and returns nullptr without
-// creating anything. Otherwise creates the main window, builds the palette
-// (not in Motif) and the defaults, shows the splash window modally for 3000
-// ms unless sCommandLine holds "/N", then runs the main window's load
-// handler and shows it.
+// creating anything. Otherwise installs the Greek translation of Qt's own
+// texts, creates the main window, builds the palette (not in Motif) and the
+// defaults, shows the splash window modally for 3000 ms unless sCommandLine
+// holds "/N", then runs the main window's load handler and shows it.
 std::unique_ptr<frmMainBase> StartUp(const ProgramInfo& info, const MainWindowFactory& createMain,
                                      DesktopWindows& desktop, const QString& sCommandLine);
 

@@ -7,7 +7,7 @@ BUILD="${BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
           fonts-dejavu-core xvfb xauth libx11-dev libxcb1-dev libbenchmark-dev
-          clang libclang-rt-14-dev xclip python3 fluxbox
+          clang libclang-rt-14-dev xclip python3 fluxbox qt6-l10n-tools
           libcups2-dev cups printer-driver-cups-pdf poppler-utils)
 
 suite_install() {
