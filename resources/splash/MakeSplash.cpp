@@ -4,11 +4,13 @@
 // Each picture leaves a dark band along the top, where the splash window
 // writes its white version text.
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegion>
 #include <QtMath>
 
 #include <cstdio>
@@ -16,21 +18,44 @@
 namespace {
 const QColor kInk(24, 28, 48);
 
+// Where the program's name and the line below it stand, in which fonts.
+struct TitleLayout {
+    QFont Big{"DejaVu Sans"};
+    QFont Small{"DejaVu Sans"};
+    QRect TitleBox, LineBox;
+
+    explicit TitleLayout(const QImage& image)
+    {
+        Big.setPixelSize(64);
+        Big.setBold(true);
+        Small.setPixelSize(18);
+        TitleBox = QRect(0, image.height() - 150, image.width(), 90);
+        LineBox = QRect(0, image.height() - 64, image.width(), 30);
+    }
+
+    // The extent of both texts with a margin, which a background pattern
+    // keeps clear: a grid dot beside a word reads as a stray middle dot.
+    QRegion TextArea(const QString& title, const QString& line) const
+    {
+        const int margin = 12;
+        const int shadow = 3;  // the name's shadow lies 3 pixels down and right
+        const QRect name = QFontMetrics(Big).boundingRect(TitleBox, Qt::AlignCenter, title);
+        const QRect below = QFontMetrics(Small).boundingRect(LineBox, Qt::AlignCenter, line);
+        return QRegion(name.adjusted(-margin, -margin, margin + shadow, margin + shadow))
+            + QRegion(below.adjusted(-margin, -margin, margin, margin));
+    }
+};
+
 void Title(QPainter& p, const QImage& image, const QString& title, const QString& line)
 {
-    QFont big("DejaVu Sans");
-    big.setPixelSize(64);
-    big.setBold(true);
-    p.setFont(big);
-    const QRect box(0, image.height() - 150, image.width(), 90);
+    const TitleLayout layout(image);
+    p.setFont(layout.Big);
     p.setPen(QColor(0, 0, 0, 140));
-    p.drawText(box.translated(3, 3), Qt::AlignCenter, title);
+    p.drawText(layout.TitleBox.translated(3, 3), Qt::AlignCenter, title);
     p.setPen(Qt::white);
-    p.drawText(box, Qt::AlignCenter, title);
-    QFont small("DejaVu Sans");
-    small.setPixelSize(18);
-    p.setFont(small);
-    p.drawText(QRect(0, image.height() - 64, image.width(), 30), Qt::AlignCenter, line);
+    p.drawText(layout.TitleBox, Qt::AlignCenter, title);
+    p.setFont(layout.Small);
+    p.drawText(layout.LineBox, Qt::AlignCenter, line);
 }
 
 void TopBand(QPainter& p, const QImage& image)
@@ -41,13 +66,17 @@ void TopBand(QPainter& p, const QImage& image)
 // Geometry: a dotted grid with outlined figures.
 void DrawUnit(QImage& image)
 {
+    const QString title = "Kardela";
+    const QString line = "σχήματα · μετασχηματισμοί · μετρήσεις";
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     image.fill(QColor(32, 52, 96));
     p.setPen(QPen(QColor(140, 170, 220), 2));
+    const QRegion text = TitleLayout(image).TextArea(title, line);
     for (int y = 40; y < image.height(); y += 20)
         for (int x = 10; x < image.width(); x += 20)
-            p.drawPoint(x, y);
+            if (!text.contains(QPoint(x, y)))
+                p.drawPoint(x, y);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 210, 90), 4));
     p.drawEllipse(QPointF(140, 150), 80, 80);
@@ -61,7 +90,7 @@ void DrawUnit(QImage& image)
     p.setPen(QPen(Qt::white, 2, Qt::DashLine));
     p.drawPolygon(hexagon);
     TopBand(p, image);
-    Title(p, image, "Kardela", "σχήματα · μετασχηματισμοί · μετρήσεις");
+    Title(p, image, title, line);
 }
 
 // Squares of a grid painted in bands of colour.
