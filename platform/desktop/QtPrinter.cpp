@@ -67,7 +67,7 @@ PrinterStatus QtPrinter::PrintPicture(const QImage& picture, const QSizeF& sizeT
     // Qt hands the job to CUPS as the last step of end() and does not report
     // a refusal (a queue that accepts no jobs, a scheduler gone); CUPS keeps
     // the answer to that request as the thread's last error.
-    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    if (cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST) {
         qCWarning(lcPrinter) << "the print system refused the job:" << cupsLastErrorString();
         return PrinterStatus::Failed;
     }
@@ -79,9 +79,18 @@ PrinterStatus QtPrinter::ShowSetup(QWidget* pOwner)
     QPrinter* printer = ChosenPrinter();
     if (!printer)
         return PrinterStatus::NoPrinter;
+    // The dialog writes into the printer it is given as the user picks, so
+    // it works on a copy that takes the chosen printer's place only on OK.
+    auto candidate = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    candidate->setPrinterName(printer->printerName());
+    candidate->setPageLayout(printer->pageLayout());
+    candidate->setCopyCount(printer->copyCount());
+    candidate->setDuplex(printer->duplex());
+    candidate->setColorMode(printer->colorMode());
+
     // A printer and its properties; no page range, copies of a selection or
     // printing into a file, which belong to a print dialog.
-    QPrintDialog dialog(printer, pOwner);
+    QPrintDialog dialog(candidate.get(), pOwner);
     dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
     dialog.setWindowTitle("Αρχικοποίηση Εκτύπωσης");
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
@@ -90,5 +99,8 @@ PrinterStatus QtPrinter::ShowSetup(QWidget* pOwner)
         if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
             cancel->setText("'Ακυρο");
     }
-    return dialog.exec() == QDialog::Accepted ? PrinterStatus::Done : PrinterStatus::Cancelled;
+    if (dialog.exec() != QDialog::Accepted)
+        return PrinterStatus::Cancelled;
+    m_printer = std::move(candidate);
+    return PrinterStatus::Done;
 }

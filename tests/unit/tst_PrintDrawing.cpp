@@ -1,8 +1,10 @@
-// Printing Unit's drawing, through the printer double: the picture is the
-// canvas as shown (selection marks, shape and vertex names) without the
-// grid, canvas-sized and at its physical size, reached from the File menu
-// and the command toolbar; the drawing is left as it was.
+// Printing Unit's drawing: the picture is the canvas as shown (selection
+// marks, shape and vertex names) without the grid, canvas-sized and at its
+// physical size, reached from the File menu and the command toolbar; the
+// drawing is left as it was. Through the printer double, and once to a
+// real print queue (a private CUPS scheduler with a PDF printer).
 
+#include "../support/CupsServer.h"
 #include "DrawingFixture.h"
 
 #include "platform/desktop/ScriptedPrinter.h"
@@ -82,6 +84,33 @@ private slots:
         QCOMPARE(w.Selected(), QStringList({names[1]}));
         QVERIFY(w.form->G.Modified);
         QCOMPARE(w.form->mnuEditUndo->isEnabled(), bUndo);
+    }
+
+    // The only test here that reaches the print system.
+    void printsTheDrawingToARealQueue()
+    {
+        const QString sMissing = CupsServer::Missing();
+        if (!sMissing.isEmpty())
+            QSKIP(qPrintable(sMissing));
+        CupsServer cups;
+        QVERIFY2(cups.Start(), cups.Error.constData());
+        QVERIFY2(cups.AddPdfQueue("SuitePdf", true), cups.Error.constData());
+        cups.Use();
+        DrawingWindow w;
+        w.form->mnuViewNameObjects->trigger();
+        w.form->mnuViewNamePoints->trigger();
+        w.DrawSegment(40, 50, 200, 120);
+        w.DrawSegment(300, 60, 320, 300);
+
+        w.form->mnuFilePrint->trigger();
+
+        QVERIFY(w.msg.Calls.isEmpty());
+        const QString sPdf = cups.TakePdf("SuitePdf");
+        QVERIFY2(!sPdf.isEmpty(), cups.Error.constData());
+        const QList<CupsServer::ImageRow> images = CupsServer::PdfImages(sPdf);
+        QCOMPARE(images.size(), 1);
+        QCOMPARE(images[0].PpiX, int(1440 / TwipsPerPixelX()));
+        QCOMPARE(cups.PdfImage(sPdf), Shown(*w.form, false));
     }
 
     void printsAnEmptyDrawingAsABlankCanvas()
