@@ -22,6 +22,54 @@ struct Edge {
     CeilStepper Step;     // ceil of the crossing's offset from X0
 };
 
+// The pen's tip at every pixel of a path, a row at a time: the path is cut
+// into pieces of neighbours running one way up or down, and within a piece
+// the tips reaching a row come from a run of consecutive pixels, whose
+// union is one run (the tip being solid), from the leftmost to the rightmost
+// pixel of each row they lie on.
+void LayTips(std::span<const QPoint> path, const PenShape& pen, RowBits& bits)
+{
+    const std::vector<PenShape::Row>& tip = pen.Tip();
+    const int dyFirst = tip.front().Dy, dyLast = tip.back().Dy;
+    std::vector<int> xMin, xMax;
+    const size_t n = path.size();
+    size_t i = 0;
+    while (i < n) {
+        size_t j = i + 1;
+        int way = 0;
+        for (; j < n; ++j) {
+            const QPoint d = path[j] - path[j - 1];
+            if (d == QPoint(0, 0) || !Adjacent(d, QPoint(0, 0)) || (way != 0 && d.y() == -way))
+                break;
+            if (d.y() != 0)
+                way = d.y();
+        }
+        int ya = path[i].y(), yb = ya;
+        for (size_t k = i; k < j; ++k) {
+            ya = std::min(ya, path[k].y());
+            yb = std::max(yb, path[k].y());
+        }
+        xMin.assign(static_cast<size_t>(yb - ya) + 1, std::numeric_limits<int>::max());
+        xMax.assign(xMin.size(), std::numeric_limits<int>::min());
+        for (size_t k = i; k < j; ++k) {
+            const size_t r = static_cast<size_t>(path[k].y() - ya);
+            xMin[r] = std::min(xMin[r], path[k].x());
+            xMax[r] = std::max(xMax[r], path[k].x());
+        }
+        for (int y = ya + dyFirst; y <= yb + dyLast; ++y) {
+            int x0 = std::numeric_limits<int>::max(), x1 = std::numeric_limits<int>::min();
+            for (int t = std::max(dyFirst, y - yb); t <= std::min(dyLast, y - ya); ++t) {
+                const PenShape::Row& row = tip[static_cast<size_t>(t - dyFirst)];
+                const size_t r = static_cast<size_t>(y - t - ya);
+                x0 = std::min(x0, xMin[r] + row.X0);
+                x1 = std::max(x1, xMax[r] + row.X1);
+            }
+            bits.Set(y, x0, x1);
+        }
+        i = j;
+    }
+}
+
 } // namespace
 
 Coverage::Coverage(const QRect& clip)
@@ -254,6 +302,16 @@ SpanSet Coverage::WideOutline(std::span<const QPoint> outline, int nWidth, bool 
         d = outline[bLast ? 0 : i + 1] - outline[i];
         return d != QPoint(0, 0) && Adjacent(d, QPoint(0, 0));
     };
+    if (pen.TipIsSolid()) {
+        LayTips(outline, pen, bits);
+        QPoint d;
+        for (size_t i = 0; i < n; ++i)
+            if (step(i, d))
+                for (const PenShape::Row& r : pen.StepExtra(d.x(), d.y()))
+                    bits.Set(outline[i].y() + r.Dy, outline[i].x() + r.X0, outline[i].x() + r.X1);
+        bits.AddTo(set);
+        return set;
+    }
     size_t i = 0;
     while (i < n) {
         const QPoint p = outline[i];

@@ -93,5 +93,16 @@ PenShape::PenShape(int nWidth)
             }
             m_steps[Index(dx, dy)] = rows;
             m_solid[Index(dx, dy)] = bSolid;
+            SpanSet tips = tipSet;
+            for (const Row& r : m_tip)
+                tips.Add(r.Dy + dy, r.X0 + dx, r.X1 + dx);
+            step.Subtract(tips);
+            m_extras[Index(dx, dy)] = RowsOf(step);
+            for (size_t i = 0; i < m_tip.size(); ++i) {
+                m_bTipSolid = m_bTipSolid && (i == 0 || m_tip[i].Dy == m_tip[i - 1].Dy + 1);
+                const long long k = static_cast<long long>(i) - dy;
+                if (k >= 0 && k < static_cast<long long>(m_tip.size()))
+                    m_bTipSolid = m_bTipSolid && m_tip[i].X0 <= m_tip[k].X1 + dx && m_tip[k].X0 + dx <= m_tip[i].X1;
+            }
         }
 }

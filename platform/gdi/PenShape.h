@@ -31,6 +31,14 @@ public:
     // row: then the shapes laid along a straight stretch of the path make
     // one run a row.
     bool StepIsSolid(int nDx, int nDy) const { return m_solid[Index(nDx, nDy)]; }
+    // What the step's shape adds to the tips at its two ends (for a round
+    // tip, a few pixels of a diagonal step's band, nothing along an axis).
+    const std::vector<Row>& StepExtra(int nDx, int nDy) const { return m_extras[Index(nDx, nDy)]; }
+    // Whether the tip is one run a row on consecutive rows and overlaps or
+    // touches itself, row by row, laid at any neighbouring pixel: then the
+    // tips along a path of neighbours that runs one way up or down make one
+    // run a row.
+    bool TipIsSolid() const { return m_bTipSolid; }
 
     // The offsets of the band's two sides from the path, a whole number of
     // pixels each, for a segment along (dx, dy) either way: taken as running
@@ -48,4 +56,6 @@ private:
     std::vector<Row> m_tip;
     std::array<std::vector<Row>, 9> m_steps;
     std::array<bool, 9> m_solid{};
+    std::array<std::vector<Row>, 9> m_extras;
+    bool m_bTipSolid = true;
 };
