@@ -309,55 +309,15 @@ SpanSet Coverage::WideOutline(std::span<const QPoint> outline, int nWidth, bool 
             if (step(i, d))
                 for (const PenShape::Row& r : pen.StepExtra(d.x(), d.y()))
                     bits.Set(outline[i].y() + r.Dy, outline[i].x() + r.X0, outline[i].x() + r.X1);
-        bits.AddTo(set);
-        return set;
-    }
-    size_t i = 0;
-    while (i < n) {
-        const QPoint p = outline[i];
+    } else {
+        // A tip that does not hold together row by row: each pixel's whole
+        // shape on its own.
         QPoint d;
-        if (!step(i, d)) {
-            for (const PenShape::Row& r : pen.Tip())
+        for (size_t i = 0; i < n; ++i) {
+            const QPoint p = outline[i];
+            for (const PenShape::Row& r : step(i, d) ? pen.Step(d.x(), d.y()) : pen.Tip())
                 bits.Set(p.y() + r.Dy, p.x() + r.X0, p.x() + r.X1);
-            ++i;
-            continue;
         }
-        const std::vector<PenShape::Row>& rows = pen.Step(d.x(), d.y());
-        // A straight stretch, laid down a row at a time.
-        size_t j = i + 1;
-        QPoint dj;
-        if (pen.StepIsSolid(d.x(), d.y()))
-            while (j < n && step(j, dj) && dj == d)
-                ++j;
-        if (j == i + 1) {
-            for (const PenShape::Row& r : rows)
-                bits.Set(p.y() + r.Dy, p.x() + r.X0, p.x() + r.X1);
-        } else if (d.y() == 0) {
-            const int xa = std::min(p.x(), outline[j - 1].x()), xb = std::max(p.x(), outline[j - 1].x());
-            for (const PenShape::Row& r : rows)
-                bits.Set(p.y() + r.Dy, xa + r.X0, xb + r.X1);
-        } else {
-            // Each row unites the shape's rows that reach it from the
-            // stretch's pixels p + s·d: one run, the stretch being solid.
-            const int sy = d.y(), sx = d.x();
-            const long long count = static_cast<long long>(j - i);
-            const int dyFirst = rows.front().Dy, dyLast = rows.back().Dy;
-            const long long ya = std::min<long long>(p.y(), p.y() + sy * (count - 1));
-            const long long yb = std::max<long long>(p.y(), p.y() + sy * (count - 1));
-            for (long long y = ya + dyFirst; y <= yb + dyLast; ++y) {
-                long long x0 = std::numeric_limits<long long>::max(), x1 = std::numeric_limits<long long>::min();
-                for (int r = dyFirst; r <= dyLast; ++r) {
-                    const long long s = (y - p.y() - r) * sy;
-                    if (s < 0 || s >= count)
-                        continue;
-                    const PenShape::Row& row = rows[r - dyFirst];
-                    x0 = std::min(x0, p.x() + s * sx + row.X0);
-                    x1 = std::max(x1, p.x() + s * sx + row.X1);
-                }
-                bits.Set(static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
-            }
-        }
-        i = j;
     }
     bits.AddTo(set);
     return set;

@@ -73,31 +73,18 @@ PenShape::PenShape(int nWidth)
             if (dx == 0 && dy == 0)
                 continue;
             // The tips at both ends and the band between them.
-            SpanSet step = tipSet;
-            for (const Row& r : m_tip)
-                step.Add(r.Dy + dy, r.X0 + dx, r.X1 + dx);
-            int s1x, s1y, s2x, s2y;
-            BandSides(dx, dy, nWidth, s1x, s1y, s2x, s2y);
-            const QPoint quad[4] = {{s1x, s1y}, {dx + s1x, dy + s1y}, {dx + s2x, dy + s2y}, {s2x, s2y}};
-            step.Add(around.PolygonFill(quad));
-            const std::vector<Row> rows = RowsOf(step);
-            // One run a row on consecutive rows, and the shape laid at the
-            // next pixel of a stretch touching or overlapping it row by row.
-            bool bSolid = true;
-            for (size_t i = 1; i < rows.size(); ++i)
-                bSolid = bSolid && rows[i].Dy == rows[i - 1].Dy + 1;
-            for (size_t i = 0; bSolid && i < rows.size(); ++i) {
-                const long long k = static_cast<long long>(i) - dy;
-                if (k >= 0 && k < static_cast<long long>(rows.size()))
-                    bSolid = rows[i].X0 <= rows[k].X1 + dx && rows[k].X0 + dx <= rows[i].X1;
-            }
-            m_steps[Index(dx, dy)] = rows;
-            m_solid[Index(dx, dy)] = bSolid;
             SpanSet tips = tipSet;
             for (const Row& r : m_tip)
                 tips.Add(r.Dy + dy, r.X0 + dx, r.X1 + dx);
-            step.Subtract(tips);
-            m_extras[Index(dx, dy)] = RowsOf(step);
+            int s1x, s1y, s2x, s2y;
+            BandSides(dx, dy, nWidth, s1x, s1y, s2x, s2y);
+            const QPoint quad[4] = {{s1x, s1y}, {dx + s1x, dy + s1y}, {dx + s2x, dy + s2y}, {s2x, s2y}};
+            SpanSet band = around.PolygonFill(quad);
+            SpanSet step = tips;
+            step.Add(band);
+            m_steps[Index(dx, dy)] = RowsOf(step);
+            band.Subtract(tips);
+            m_extras[Index(dx, dy)] = RowsOf(band);
             for (size_t i = 0; i < m_tip.size(); ++i) {
                 m_bTipSolid = m_bTipSolid && (i == 0 || m_tip[i].Dy == m_tip[i - 1].Dy + 1);
                 const long long k = static_cast<long long>(i) - dy;

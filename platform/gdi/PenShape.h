@@ -1,9 +1,9 @@
 #pragma once
 // The pixels a wide pen paints about one point of its path, as rows of runs
-// relative to that point: its round tip, and the tip together with the band
-// to each of the eight neighbouring pixels. A path of neighbouring pixels
-// (an ellipse's outline) is painted by laying these down one after the
-// other, so its cost is a few runs a pixel whatever the width.
+// relative to that point: its round tip, the tip together with the band to
+// each of the eight neighbouring pixels, and what that band adds to the two
+// tips. A path of neighbouring pixels (an ellipse's outline) is painted as
+// its tips, laid a row at a time, and what each step adds.
 //
 // Shapes are made once per width and thread and kept (up to 64 pixels; a
 // wider pen keeps only the last such shape).
@@ -26,11 +26,6 @@ public:
     // The tip and the band from the point to its neighbour (dx, dy), each
     // of dx, dy in -1 .. 1 and not both 0.
     const std::vector<Row>& Step(int nDx, int nDy) const { return m_steps[Index(nDx, nDy)]; }
-    // Whether that shape is one run a row on consecutive rows, and laid at
-    // the next pixel along (dx, dy) touches or overlaps itself on every
-    // row: then the shapes laid along a straight stretch of the path make
-    // one run a row.
-    bool StepIsSolid(int nDx, int nDy) const { return m_solid[Index(nDx, nDy)]; }
     // What the step's shape adds to the tips at its two ends (for a round
     // tip, a few pixels of a diagonal step's band, nothing along an axis).
     const std::vector<Row>& StepExtra(int nDx, int nDy) const { return m_extras[Index(nDx, nDy)]; }
@@ -55,7 +50,6 @@ private:
     int m_nWidth;
     std::vector<Row> m_tip;
     std::array<std::vector<Row>, 9> m_steps;
-    std::array<bool, 9> m_solid{};
     std::array<std::vector<Row>, 9> m_extras;
     bool m_bTipSolid = true;
 };
