@@ -6,42 +6,19 @@
 // figures against Qt's raster engine drawing the same figures without
 // antialiasing (target 2x), and against the same figure with a thinner pen
 // or fewer vertices.
+#include "RunAgainst.h"
 #include "platform/gdi/DeviceContext.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
-// Times op and base alternately; op's time is the benchmark's, the ratio a counter.
-template <typename Op, typename Base>
-void RunAgainst(benchmark::State& state, Op op, Base base)
-{
-    double opTotal = 0, baseTotal = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        op();
-        const auto t1 = Clock::now();
-        base();
-        const auto t2 = Clock::now();
-        state.SetIterationTime(Seconds(t0, t1));
-        opTotal += Seconds(t0, t1);
-        baseTotal += Seconds(t1, t2);
-    }
-    state.counters["x_base"] = opTotal / baseTotal;
-}
 
 QImage Picture(int w, int h)
 {
