@@ -65,6 +65,9 @@ void EditCut(frmMain& form)
     const FrameBand& frame = form.shpSelect;
     CopyBlock(form.picCanvas->Image, frame.Left, frame.Top, form.picSelectionBack, 0, 0, frame.Width, frame.Height);
     form.Services().SystemClipboard->PutPicture(form.picTemp2);
+    // The cut pixels are gone from the selection too, also those it holds
+    // off the canvas: dragged back, it brings none of them.
+    form.picTemp2 = QImage();
     form.RepaintCanvas();
     form.G.Modified = true;
     UpdateCaption(form);

@@ -49,6 +49,25 @@ private slots:
         QVERIFY(form.G.Modified);
     }
 
+    void cutOfASelectionHalfOffTheCanvasLeavesNothingToBringBack()
+    {
+        auto start = StartMosaic();
+        frmMain& form = *start;
+        const QImage picture = Traceable(500, 300);
+        form.picCanvas->Image = picture;
+        SelectWithTool(form, {460, 250}, {500, 290});
+        MoveSelection(form, {470, 260}, {{490, 280}});
+        QCOMPARE(FrameOf(form), QRect(480, 270, 40, 40));
+        form.mnuEditCut->trigger();
+        const QImage afterCut = form.picCanvas->Image;
+
+        // The cut pixels are gone, also those that lay off the canvas: the
+        // blank selection dragged back onto the canvas brings none of them.
+        MoveSelection(form, {485, 275}, {{425, 215}});
+        const QImage blank = Blank(40, 40, form.CanvasBackColor());
+        QCOMPARE(form.picCanvas->Image, Placed(Placed(afterCut, blank.copy(0, 0, 20, 30), 480, 270), blank, 420, 210));
+    }
+
     void copyTakesThePictureWithoutGridOrFrame()
     {
         auto start = StartMosaic();
