@@ -3,9 +3,14 @@
 #include "common/frmMainBase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 Q_LOGGING_CATEGORY(lcDocuments, "suite.documents")
 
@@ -51,6 +56,27 @@ FileStatus WriteFileAtomically(const QString& sPath, const DeviceWriter& writer)
     if (!file.commit())
         return FileStatus::Fail(file.errorString());
     return FileStatus::Ok();
+}
+
+FileStatus WriteScratchFileAtomically(const QString& sPath, const DeviceWriter& writer)
+{
+    const QString sPart = sPath + ".part";
+    QFile file(sPart);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return FileStatus::Fail(file.errorString());
+    FileStatus written = writer(file);
+    if (written && !file.flush())
+        written = FileStatus::Fail(file.errorString());
+    file.close();
+    if (written && file.error() != QFileDevice::NoError)
+        written = FileStatus::Fail(file.errorString());
+    // rename() replaces the old file in one step, so it stays whole until
+    // the new one is complete.
+    if (written && std::rename(QFile::encodeName(sPart).constData(), QFile::encodeName(sPath).constData()) != 0)
+        written = FileStatus::Fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!written)
+        QFile::remove(sPart);
+    return written;
 }
 
 int SaveDocumentTo(frmMainBase& form, const QString& sPath)

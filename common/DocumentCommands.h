@@ -58,6 +58,12 @@ void SetModified(frmMainBase& form, bool bModified);
 // no document state: Unit's bitmap export writes through this alone.
 FileStatus WriteFileAtomically(const QString& sPath, const DeviceWriter& writer);
 
+// The same for a scratch file of the private folder (the undo picture): a
+// failed write leaves the file that was there whole, but the file is not
+// synced to the disk, since it need not outlive the run. Written under
+// sPath + ".part", which takes the place of sPath once complete.
+FileStatus WriteScratchFileAtomically(const QString& sPath, const DeviceWriter& writer);
+
 // Writes the document to sPath: WriteFileAtomically with the program's
 // WriteDocument hook. Only once the file is committed does it become the
 // document's (DocumentPath), Modified is cleared and the caption refreshed:

@@ -1,9 +1,14 @@
 #include "motif/CellClipboard.h"
 
 #include "common/DocumentCommands.h"
+#include "common/UndoPicture.h"
+#include "common/core/BitmapFile.h"
 #include "motif/Cells.h"
 #include "motif/frmMain.h"
 #include "platform/gdi/DeviceContext.h"
+
+#include <QAction>
+#include <QFile>
 
 namespace {
 // The cell's pixels in picTemp2 (w x h, blank where the cell leaves the
@@ -25,6 +30,8 @@ void MarkModified(frmMain& form)
 
 void CutCell(frmMain& form, int nCell)
 {
+    if (!form.OwnCanvas())
+        return;
     Hourglass& pointer = *form.Services().WaitPointer;
     pointer.Show();
     if (const std::optional<QRect> cell = CellRect(nCell, form.MotifSize())) {
@@ -63,6 +70,8 @@ void PasteCell(frmMain& form, int nCell)
         form.MsgBox("Ο Clipboard περιέχει εικόνα διαφορετικών διαστάσεων!", StyleExclamationOk);
         return;
     }
+    if (!form.OwnCanvas())
+        return;
     Hourglass& pointer = *form.Services().WaitPointer;
     pointer.Show();
     if (const std::optional<QRect> cell = CellRect(nCell, form.MotifSize())) {
@@ -73,4 +82,39 @@ void PasteCell(frmMain& form, int nCell)
     }
     MarkModified(form);
     pointer.Restore();
+}
+
+void EditUndo(frmMain& form)
+{
+    form.mnuEditUndo->setEnabled(false);
+    // The scratch copy of the last undo picture goes first: a large canvas
+    // is then held once by the canvas and once by the picture read back.
+    form.picTemp1 = QImage();
+    QFile file(UndoFilePath(form));
+    PictureRead read = file.open(QIODevice::ReadOnly) ? ReadBitmapFile(file) : PictureRead::Failed(file.errorString());
+    file.close();
+    if (!read.Loaded())
+        return;
+    const MotifGlobals& g = form.G;
+    form.picTemp1 = std::move(read.Image);
+    if (form.picTemp1.size() == QSize(g.CanvasSizeX, g.CanvasSizeY)) {
+        form.picCanvas->Image = std::move(form.picTemp1);
+    } else {
+        // An open since the undo picture changed the canvas size: the
+        // picture is shown from the top-left corner of the canvas as it is.
+        QImage canvas = form.BlankPicture(g.CanvasSizeX, g.CanvasSizeY);
+        if (canvas.isNull())
+            return;
+        DeviceContext to(canvas);
+        DeviceContext from(form.picTemp1);
+        to.BitBlt(0, 0, g.CanvasSizeX, g.CanvasSizeY, from, 0, 0);
+        form.picCanvas->Image = std::move(canvas);
+    }
+    form.picTemp1 = QImage();
+    form.shpSelect.Visible = false;
+    UpdateEditCommands(form);
+    UpdateCanvasPanel(form);
+    form.G.Modified = true;
+    UpdateCaption(form);
+    form.picCanvas->update();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Single cells through the system clipboard (Services().SystemClipboard).
-// Each command acts on the cell of that number (motif/Cells.h); a number
-// outside 1 to 9 moves no pixel. The frame stays on the cell, the enabled
-// commands stay as they are, and no undo picture is written.
+// Single cells through the system clipboard (Services().SystemClipboard),
+// and Undo. Each clipboard command acts on the cell of that number
+// (motif/Cells.h); a number outside 1 to 9 moves no pixel. The frame stays
+// on the cell, the enabled commands stay as they are, and none of the four
+// commands writes the undo picture.
 
 class frmMain;
 
@@ -17,3 +18,9 @@ void CopyCell(frmMain& form, int nCell);
 // changes nothing; a clipboard that no longer holds a picture changes
 // nothing either.
 void PasteCell(frmMain& form, int nCell);
+// The undo picture (the whole canvas before the last mirror or turn, read
+// back whole, of any size) becomes the canvas from its top-left corner; the
+// canvas keeps its size, the layout and the motif stay. The frame is hidden,
+// the edit commands updated, the document modified and Undo disabled. A
+// missing or unreadable undo file only disables Undo.
+void EditUndo(frmMain& form);

@@ -3,10 +3,13 @@
 #include "common/ClipboardWatch.h"
 #include "common/DocumentCommands.h"
 #include "common/ToolSelection.h"
+#include "common/core/PictureMemory.h"
 #include "motif/Cells.h"
 #include "motif/PictureFiles.h"
 
 #include <QAction>
+
+#include <cstring>
 
 ProgramInfo MotifProgramInfo()
 {
@@ -75,9 +78,25 @@ QColor frmMain::CanvasBackColor() const
     return picCanvas->palette().color(QPalette::Base);
 }
 
+bool frmMain::OwnCanvas()
+{
+    QImage& canvas = picCanvas->Image;
+    if (canvas.isDetached())
+        return true;
+    QImage own = NewPicture(canvas.width(), canvas.height());
+    if (own.isNull()) {
+        MsgBox(NoMemoryMessage(), StyleExclamationOk);
+        return false;
+    }
+    for (int y = 0; y < own.height(); ++y)
+        std::memcpy(own.scanLine(y), canvas.constScanLine(y), size_t(own.width()) * 4);
+    canvas = std::move(own);
+    return true;
+}
+
 QImage frmMain::BlankPicture(int nWidth, int nHeight) const
 {
-    QImage picture(nWidth, nHeight, QImage::Format_RGB32);
+    QImage picture = NewPicture(nWidth, nHeight);
     if (!picture.isNull())
         picture.fill(CanvasBackColor());
     return picture;

@@ -65,6 +65,11 @@ public:
     // A picture of that size in the background colour; null when its memory
     // cannot be had.
     QImage BlankPicture(int nWidth, int nHeight) const;
+    // Before a command writes into the canvas picture: a pattern leaves the
+    // canvas and the motif sharing one picture, and the canvas then takes a
+    // copy of its own. False, after the memory message, when that copy
+    // cannot be had; the command must then change nothing.
+    bool OwnCanvas();
 
     QAction* mnuEditCopy = nullptr;
     QAction* mnuEditPaste = nullptr;

@@ -10,7 +10,9 @@
 #include "common/ToolSelection.h"
 #include "common/frmSplash.h"
 #include "motif/CellClipboard.h"
+#include "motif/CellTransforms.h"
 #include "motif/Cells.h"
+#include "motif/Pattern.h"
 #include "motif/PictureFiles.h"
 
 #include <QAction>
@@ -79,6 +81,7 @@ void frmMain::BuildMenus()
     mnuEditPaste = mnuEdit->addAction("Επικόλληση");
     mnuEditPaste->setObjectName("mnuEditPaste");
     mnuEditPaste->setEnabled(false);
+    connect(mnuEditUndo, &QAction::triggered, this, [this] { EditUndo(*this); });
     connect(mnuEditCut, &QAction::triggered, this, [this] { CutCell(*this, G.SelectedCell); });
     connect(mnuEditCopy, &QAction::triggered, this, [this] { CopyCell(*this, G.SelectedCell); });
     connect(mnuEditPaste, &QAction::triggered, this, [this] { PasteCell(*this, G.SelectedCell); });
@@ -116,6 +119,10 @@ void frmMain::tlbTools_ButtonClick(int nButton)
         G.CurrentTool = nButton;
         SetLayout(*this, nButton);
         break;
+    case 6: ReflectCellVertical(*this, G.SelectedCell); break;
+    case 7: ReflectCellHorizontal(*this, G.SelectedCell); break;
+    case 8: RotateCell90(*this, G.SelectedCell); break;
+    case 10: CreatePattern(*this); break;
     default: break;
     }
 }

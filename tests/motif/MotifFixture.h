@@ -16,11 +16,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
 #include <memory>
+
+// The canvas a layout or pattern of the block must show: the copies side by side.
+inline QImage Tiled(const QImage& block, int nAcross, int nDown)
+{
+    QImage tiled(block.width() * nAcross, block.height() * nDown, QImage::Format_RGB32);
+    QPainter painter(&tiled);
+    for (int i = 0; i < nAcross; ++i)
+        for (int j = 0; j < nDown; ++j)
+            painter.drawImage(i * block.width(), j * block.height(), block);
+    return tiled;
+}
 
 struct MotifWindow {
     std::unique_ptr<frmMain> form = std::make_unique<frmMain>();

@@ -8,20 +8,8 @@
 #include "tests/support/RandomPicture.h"
 
 #include <QLabel>
-#include <QPainter>
 
 namespace {
-// The canvas a layout of the motif must show: the copies side by side.
-QImage Tiled(const QImage& motif, int nAcross, int nDown)
-{
-    QImage tiled(motif.width() * nAcross, motif.height() * nDown, QImage::Format_RGB32);
-    QPainter painter(&tiled);
-    for (int i = 0; i < nAcross; ++i)
-        for (int j = 0; j < nDown; ++j)
-            painter.drawImage(i * motif.width(), j * motif.height(), motif);
-    return tiled;
-}
-
 QRect Frame(const FrameBand& frame)
 {
     return QRect(frame.Left, frame.Top, frame.Width, frame.Height);
