@@ -11,8 +11,19 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 constexpr int MaxNameLength = 25;
+
+// The limit holds for what the user types. A longer text the shape already
+// has (a geometry file may hold one) is shown and kept whole: a line edit
+// cuts any text beyond its limit.
+void SetLimitedText(QLineEdit* txt, const QString& sText)
+{
+    txt->setMaxLength(std::max<int>(MaxNameLength, static_cast<int>(sText.size())));
+    txt->setText(sText);
+}
 
 // In-place editing of the label column only, as long as a name.
 class LabelDelegate : public QStyledItemDelegate {
@@ -22,10 +33,14 @@ public:
     {
         if (index.column() != 0)
             return nullptr;
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
         if (auto* txt = qobject_cast<QLineEdit*>(editor))
-            txt->setMaxLength(MaxNameLength);
-        return editor;
+            SetLimitedText(txt, index.data(Qt::EditRole).toString());
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
     }
 };
 
@@ -88,7 +103,7 @@ void frmChangeNames::SetReturnObject(cShape* oObject)
     m_shape = oObject;
     if (!m_shape)
         return;
-    txtName->setText(m_shape->Name());
+    SetLimitedText(txtName, m_shape->Name());
     const QSignalBlocker block(lvPoints);
     for (int32_t i = 0; i < m_shape->PointCount(); ++i) {
         QString sLabel;

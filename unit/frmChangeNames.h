@@ -1,7 +1,8 @@
 #pragma once
 // The naming dialog: the shape's name (txtName, at most 25 characters) and
 // one row per vertex in lvPoints, the label (edited in place, at most 25
-// characters) beside the vertex index (not editable). It is handed the
+// characters) beside the vertex index (not editable); a longer name or
+// label the shape already has is shown and kept whole. It is handed the
 // shape itself: OK writes the name and labels without their leading and
 // trailing blanks and sets the shape's Id to 0; Cancel sets it to -1 and
 // changes nothing else.

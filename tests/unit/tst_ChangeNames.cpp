@@ -125,6 +125,7 @@ private slots:
     void okTrimsBlanksAndShowsTheNamesAtOnce();
     void answers_data();
     void answers();
+    void okKeepsLongerTextsTheShapeHas();
     void textsTheRecordCannotCarry_data();
     void textsTheRecordCannotCarry();
 };
@@ -274,6 +275,30 @@ void tst_ChangeNames::answers()
     QCOMPARE(d.form->G.Modified, modified);
     if (!modified)
         QCOMPARE(d.form->windowTitle(), sTitle);
+}
+
+// A geometry file may bring names and labels longer than the fields take:
+// opening the dialog and confirming must not cut them.
+void tst_ChangeNames::okKeepsLongerTextsTheShapeHas()
+{
+    Drawing d("cRectangle");
+    const QString sName = QString(40, u'ν');
+    const QString sLabel = QString(30, u'κ');
+    d.target->Name(sName);
+    d.target->SetNames(1, sLabel);
+    QVERIFY(d.Open([&](frmChangeNames* dlg) {
+        QCOMPARE(dlg->txtName->text(), sName);
+        QTreeWidget* lv = dlg->lvPoints;
+        lv->editItem(lv->topLevelItem(1), 0);
+        auto* editor = lv->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), sLabel);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        Button(dlg, "cmdOk")->click();
+    }));
+    QCOMPARE(d.target->Name(), sName);
+    QCOMPARE(d.Labels(), (QStringList{"Α", sLabel, "Γ", "Δ"}));
 }
 
 void tst_ChangeNames::textsTheRecordCannotCarry_data()
