@@ -25,7 +25,14 @@ void SetText(QLineEdit* txt, const QString& sText)
     QTest::keyClicks(txt, sText);
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+// The address sanitizer reserves far more address space than such a limit
+// leaves, so the tests that set one do not run under it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Runs fnRun with the address space held to what the test uses now and
 // nHeadroom bytes more, so larger pictures cannot be made.
 template <class Run>
@@ -41,7 +48,6 @@ void WithAddressSpace(size_t nHeadroom, Run fnRun)
     fnRun();
     setrlimit(RLIMIT_AS, &old);
 }
-#endif
 
 // Runs the pattern command, answering its dialog with these texts and OK
 // (or Cancel when bOk is false).
@@ -277,12 +283,13 @@ private slots:
         QCOMPARE(w.pointer.Calls.mid(w.pointer.Calls.size() - 2), (QStringList{"Show", "Restore"}));
     }
 
-#if !defined(__SANITIZE_ADDRESS__)
     // A pattern whose pictures cannot be had is refused whole. The address
     // space is held to a little above what the test uses, so the two
     // 10000 x 10000 pictures cannot be made.
     void patternWithoutMemoryChangesNothing()
     {
+        if (kAddressSanitizer)
+            QSKIP("no address-space limit under the address sanitizer");
         MotifWindow w;
         const QImage motif = RandomPicture(500, 500);
         QVERIFY(w.Open(motif));
@@ -304,6 +311,8 @@ private slots:
     // of its own; without the memory for it nothing changes.
     void cellChangeWithoutMemoryChangesNothing()
     {
+        if (kAddressSanitizer)
+            QSKIP("no address-space limit under the address sanitizer");
         MotifWindow w;
         QVERIFY(w.Open(RandomPicture(500, 500)));
         Pattern(w, "20", "20");
@@ -318,7 +327,6 @@ private slots:
         QVERIFY(!w->mnuEditUndo->isEnabled());
         QVERIFY(!w->G.Modified);
     }
-#endif
 };
 
 QTEST_MAIN(tst_Pattern)
