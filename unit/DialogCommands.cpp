@@ -20,7 +20,11 @@ namespace {
 template <class TDialog, class TApply>
 void RunTransformation(frmMain& form, TApply fnApply)
 {
+    // Only the dialog's buttons write an answer. A dialog the window manager
+    // closes (Alt+F4) leaves this -1, a cancel, instead of applying whatever
+    // parameters an earlier transformation left behind.
     cGeneric oReturn;
+    oReturn.SetId(-1);
     RunModalDialog<TDialog>(form, oReturn, form.G, *form.Services().Beeper, &form);
     if (oReturn.Id() == -1)
         return;
@@ -82,6 +86,9 @@ void ShowChangeNamesDialog(frmMain& form)
         }
     if (!shape)
         return;
+    // As with the transformations: closed by the window manager, the dialog
+    // leaves -1 and the drawing is not marked modified.
+    shape->SetId(-1);
     RunModalDialog<frmChangeNames>(form, *shape, &form);
     if (shape->Id() == -1)
         return;

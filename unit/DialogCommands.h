@@ -6,11 +6,13 @@
 // apply the transformation to every selected shape in drawing order and
 // commit it (a shape the transformation would carry out of the coordinate
 // range stays as it was), repaint the canvas, mark the drawing modified and
-// refresh the edit commands. Cancel changes nothing.
+// refresh the edit commands. Cancel, or a dialog closed by the window
+// manager, changes nothing.
 //
 // ShowChangeNamesDialog (the select tool's double click) renames the first
 // selected shape and its vertices; after OK the canvas is repainted and the
-// drawing marked modified. No undo copy; the selection stays.
+// drawing marked modified; Cancel or a close by the window manager leaves
+// it as it was. No undo copy; the selection stays.
 
 class frmMain;
 

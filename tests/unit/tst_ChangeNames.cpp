@@ -246,17 +246,18 @@ void tst_ChangeNames::okTrimsBlanksAndShowsTheNamesAtOnce()
 
 void tst_ChangeNames::answers_data()
 {
-    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("button");  // empty: the window manager closes it
     QTest::addColumn<bool>("edit");
     QTest::addColumn<bool>("modified");
     QTest::addColumn<int>("id");
-    QTest::newRow("OK without a change") << true << false << true << 0;
-    QTest::newRow("Cancel after editing") << false << true << false << -1;
+    QTest::newRow("OK without a change") << "cmdOk" << false << true << 0;
+    QTest::newRow("Cancel after editing") << "cmdCancel" << true << false << -1;
+    QTest::newRow("closed after editing") << "" << true << false << -1;
 }
 
 void tst_ChangeNames::answers()
 {
-    QFETCH(bool, ok);
+    QFETCH(QString, button);
     QFETCH(bool, edit);
     QFETCH(bool, modified);
     QFETCH(int, id);
@@ -267,7 +268,10 @@ void tst_ChangeNames::answers()
             dlg->txtName->setText("Άλλο");
             EditLabel(dlg->lvPoints, 0, "Ω");
         }
-        Button(dlg, ok ? "cmdOk" : "cmdCancel")->click();
+        if (button.isEmpty())
+            dlg->close();
+        else
+            Button(dlg, qPrintable(button))->click();
     }));
     QCOMPARE(d.target->Name(), QString("Ορθ"));
     QCOMPARE(d.Labels(), (QStringList{"Α", "Β", "Γ", "Δ"}));

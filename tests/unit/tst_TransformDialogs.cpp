@@ -449,27 +449,37 @@ void tst_TransformDialogs::validation()
     });
 }
 
+// Cancel, and a dialog the window manager closes (Alt+F4), which must not
+// apply the parameters an earlier transformation left behind.
 void tst_TransformDialogs::cancelChangesNothing_data()
 {
     QTest::addColumn<QString>("dialog");
-    for (const char* dialog : {"frmMove", "frmRotate", "frmZoom", "frmReflect"})
-        QTest::newRow(dialog) << dialog;
+    QTest::addColumn<bool>("byCancel");
+    for (const char* dialog : {"frmMove", "frmRotate", "frmZoom", "frmReflect"}) {
+        QTest::addRow("%s Cancel", dialog) << dialog << true;
+        QTest::addRow("%s closed", dialog) << dialog << false;
+    }
 }
 
 void tst_TransformDialogs::cancelChangesNothing()
 {
     QFETCH(QString, dialog);
+    QFETCH(bool, byCancel);
     Drawing d;
     d.PressAt(120, 90);
     d.form->G.ParamX = 7;
     d.form->G.ParamY = 8;
     const Points rect = d.rect->GetPoints();
     const QString sTitle = d.form->windowTitle();
-    RunAnyDialog(d, dialog, [](QDialog* dlg) {
+    RunAnyDialog(d, dialog, [byCancel](QDialog* dlg) {
         for (QLineEdit* txt : dlg->findChildren<QLineEdit*>())
             txt->setText("3");
-        Button(dlg, "cmdCancel")->click();
+        if (byCancel)
+            Button(dlg, "cmdCancel")->click();
+        else
+            dlg->close();
     });
+    QVERIFY(!d.form->mnuEditUndo->isEnabled());
     QCOMPARE(d.rect->GetPoints(), rect);
     QCOMPARE(d.form->G.ParamX, 7);
     QCOMPARE(d.form->G.ParamY, 8);
