@@ -95,20 +95,22 @@ void SelectCell(frmMain& form, int nX, int nY)
     UpdateEditCommands(form);
 }
 
-void SetLayout(frmMain& form, int nLayout)
+bool SetLayout(frmMain& form, int nLayout)
 {
     MotifGlobals& g = form.G;
     form.mnuEditUndo->setEnabled(false);
     const QSize motif = form.MotifSize();
     const std::optional<QSize> cells = LayoutCells(nLayout);
     QImage canvasPicture;
+    bool bNoMemory = false;
     if (cells) {
         canvasPicture = form.BlankPicture(motif.width() * cells->width(), motif.height() * cells->height());
         // A canvas whose memory cannot be had is not built: the old one stays.
-        if (canvasPicture.isNull())
+        bNoMemory = canvasPicture.isNull();
+        if (bNoMemory)
             form.MsgBox(NoMemoryMessage(), StyleExclamationOk);
     }
-    if (!canvasPicture.isNull()) {
+    if (cells && !bNoMemory) {
         g.CanvasSizeX = canvasPicture.width();
         g.CanvasSizeY = canvasPicture.height();
         form.picCanvas->Image = std::move(canvasPicture);
@@ -125,4 +127,5 @@ void SetLayout(frmMain& form, int nLayout)
     form.shpSelect.Visible = false;
     form.picCanvas->update();
     UpdateEditCommands(form);
+    return !bNoMemory;
 }

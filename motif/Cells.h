@@ -39,5 +39,7 @@ void SelectCell(frmMain& form, int nX, int nY);
 // Rebuilds the canvas for layout 1 to 4: Undo off, the canvas resized to
 // the layout's size and cleared, the motif copied to each cell in order,
 // the frame hidden, the edit commands updated. Another value changes only
-// Undo, the frame and the commands. Modified is left as it was.
-void SetLayout(frmMain& form, int nLayout);
+// Undo, the frame and the commands. Modified is left as it was. False when
+// the new canvas's memory cannot be had: after the memory message the
+// canvas stays as it was (Undo off and the frame hidden all the same).
+bool SetLayout(frmMain& form, int nLayout);

@@ -116,9 +116,14 @@ void frmMain::tlbTools_ButtonClick(int nButton)
     case 2:
     case 3:
     case 4:
+    {
+        // A layout that cannot be built leaves the earlier one pressed.
+        const int nEarlier = G.CurrentTool;
         G.CurrentTool = nButton;
-        SetLayout(*this, nButton);
+        if (!SetLayout(*this, nButton))
+            SelectTool(*this, nEarlier);
         break;
+    }
     case 6: ReflectCellVertical(*this, G.SelectedCell); break;
     case 7: ReflectCellHorizontal(*this, G.SelectedCell); break;
     case 8: RotateCell90(*this, G.SelectedCell); break;

@@ -251,6 +251,8 @@ private slots:
         w.Tools(10)->trigger();
         QCOMPARE(bShown, accepted);
         QCOMPARE(w.msg.Calls.size(), accepted ? 0 : 1);
+        // The opened document stays unmodified through layouts and patterns.
+        QVERIFY(!w->G.Modified);
     }
 
     void cancelOrCloseBuildsNothing_data()
@@ -305,6 +307,26 @@ private slots:
         QCOMPARE(w->G.CanvasSizeX, 500);
         QVERIFY(!w->mnuEditUndo->isEnabled());
         QCOMPARE(w.pointer.Calls.last(), "Restore");
+    }
+
+    // A layout whose canvas cannot be had keeps the canvas it had.
+    void layoutWithoutMemoryKeepsTheCanvas()
+    {
+        if (kAddressSanitizer)
+            QSKIP("no address-space limit under the address sanitizer");
+        MotifWindow w;
+        QVERIFY(w.Open(RandomPicture(500, 500)));
+        Pattern(w, "20", "20");
+        w.Click(5, 5);
+        const QImage canvas = w.Canvas();
+        WithAddressSpace(size_t(300) << 20, [&] { w.Layout(4); });
+        QCOMPARE(w.msg.Calls.size(), 1);
+        QCOMPARE(w.msg.Calls[0].Prompt, "Δεν υπάρχει αρκετή μνήμη για το μοτίβο!");
+        QVERIFY(w.Canvas().constBits() == canvas.constBits());
+        QCOMPARE(w->G.CanvasSizeX, 10000);
+        QVERIFY(!w->shpSelect.Visible);
+        QCOMPARE(w->G.CurrentTool, 1);
+        QVERIFY(w.Tools(1)->isChecked());
     }
 
     // The first change of a cell after a pattern gives the canvas a picture
