@@ -285,9 +285,24 @@ private slots:
         QCOMPARE(w.pointer.Calls.mid(w.pointer.Calls.size() - 2), (QStringList{"Show", "Restore"}));
     }
 
-    // A pattern whose pictures cannot be had is refused whole. The address
-    // space is held to a little above what the test uses, so the two
-    // 10000 x 10000 pictures cannot be made.
+    // The largest pattern is made within 2.5 times its picture's bytes above
+    // what the window held before.
+    void largestPatternFitsInTwoAndAHalfPictures()
+    {
+        if (kAddressSanitizer)
+            QSKIP("no address-space limit under the address sanitizer");
+        MotifWindow w;
+        QVERIFY(w.Open(RandomPicture(500, 500)));
+        const size_t nPicture = size_t(10000) * 10000 * 4;
+        WithAddressSpace(nPicture * 5 / 2, [&] { Pattern(w, "20", "20"); });
+        QVERIFY(w.msg.Calls.isEmpty());
+        QCOMPARE(w.Canvas().size(), QSize(10000, 10000));
+        QCOMPARE(w->picTransfer.size(), QSize(10000, 10000));
+    }
+
+    // A pattern whose picture cannot be had is refused whole. The address
+    // space is held to a little above what the test uses, so the 10000 x
+    // 10000 picture cannot be made.
     void patternWithoutMemoryChangesNothing()
     {
         if (kAddressSanitizer)
