@@ -4,7 +4,10 @@
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
+#include <QPoint>
 #include <QStatusBar>
+
+#include <cmath>
 
 namespace {
 const char* const kBlanks = "   ";
@@ -94,4 +97,19 @@ void ShowPointerPosition(frmMainBase& form, bool bShow)
     SetPanelText(form, 3, bShow ? "Σημείο X:" + QString::number(g.PointerX) + " Ψ:"
                                       + QString::number(g.PointerY)
                                 : QString());
+}
+
+double DragDistance(frmMainBase& form, bool bUseUnits, double dUnitScale)
+{
+    const ShellGlobals& g = form.Globals();
+    QPoint origin(g.StartX, g.StartY);
+    if ((g.CurrentTool == 4 || g.CurrentTool == 8) && g.Vertices.size() > 1)
+        origin = g.Vertices.back();
+    double dx = g.PointerX - origin.x();
+    double dy = g.PointerY - origin.y();
+    if (bUseUnits) {
+        dx = dx / g.GridSizeX * dUnitScale;
+        dy = dy / g.GridSizeY * dUnitScale;
+    }
+    return std::sqrt(dx * dx + dy * dy);
 }

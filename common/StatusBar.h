@@ -17,6 +17,11 @@ void InitStatusBar(frmMainBase& form);
 void UpdateSizePanels(frmMainBase& form);
 // Panel 3: "Σημείο X:" PointerX " Ψ:" PointerY, or empty when bShow is false.
 void ShowPointerPosition(frmMainBase& form, bool bShow);
+// What panel 2 reads during a drag: the distance from the press point (for
+// the polyline and polygon tools, 4 and 8, from the last vertex once there
+// is one beyond the press point) to the pointer, in pixels, or with
+// bUseUnits in grid squares times dUnitScale.
+double DragDistance(frmMainBase& form, bool bUseUnits, double dUnitScale);
 
 // The panel helpers, also for a program's own status bar.
 void ClearStatusPanels(QStatusBar* bar);

@@ -18,7 +18,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 const QColor GridColor(220, 220, 220);
@@ -158,14 +157,5 @@ void ShowDistance(frmMain& form, bool bShow)
         return;
     }
     const MosaicGlobals& g = form.G;
-    QPoint origin(g.StartX, g.StartY);
-    if ((g.CurrentTool == 4 || g.CurrentTool == 8) && g.Vertices.size() > 1)
-        origin = g.Vertices.back();
-    double dx = g.PointerX - origin.x();
-    double dy = g.PointerY - origin.y();
-    if (g.UseUnits) {
-        dx = dx / g.GridSizeX * g.UnitScale;
-        dy = dy / g.GridSizeY * g.UnitScale;
-    }
-    panel->setText(QStringLiteral("Απόσταση: ") + GreekNumberText(std::sqrt(dy * dy + dx * dx)));
+    panel->setText(QStringLiteral("Απόσταση: ") + GreekNumberText(DragDistance(form, g.UseUnits, g.UnitScale)));
 }

@@ -51,16 +51,8 @@ void ShowDistance(frmMain& form, bool bShow)
         return;
     }
     const UnitGlobals& g = form.G;
-    QPoint origin(g.StartX, g.StartY);
-    if ((g.CurrentTool == 4 || g.CurrentTool == 8) && g.Vertices.size() > 1)
-        origin = g.Vertices.back();
-    double dx = g.PointerX - origin.x();
-    double dy = g.PointerY - origin.y();
-    if (g.UseUnits) {
-        dx = dx / g.GridSizeX * g.UnitScale;
-        dy = dy / g.GridSizeY * g.UnitScale;
-    }
-    StatusPanel(form.staBar, 2)->setText(QStringLiteral("Απόσταση: ") + FormatMeasure(form, true, std::sqrt(dx * dx + dy * dy)));
+    StatusPanel(form.staBar, 2)->setText(QStringLiteral("Απόσταση: ")
+                                         + FormatMeasure(form, true, DragDistance(form, g.UseUnits, g.UnitScale)));
 }
 
 void ShowMeasurements(frmMain& form)
