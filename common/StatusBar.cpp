@@ -58,7 +58,11 @@ QLabel* AddStatusPanel(QStatusBar* bar, const QString& sText, int nWidthTwips)
     panel->setTextFormat(Qt::PlainText);
     panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (nWidthTwips != 0) {
-        panel->setFixedWidth(TwipsToPixelsX(nWidthTwips > 0 ? nWidthTwips : kDefaultPanelTwips));
+        // At least its own width, and as wide as its text when that is
+        // longer (a clipped number reads as another): the first panel gives
+        // way.
+        panel->setMinimumWidth(TwipsToPixelsX(nWidthTwips > 0 ? nWidthTwips : kDefaultPanelTwips));
+        panel->setSizePolicy(QSizePolicy::Fixed, panel->sizePolicy().verticalPolicy());
         bar->addWidget(panel, 0);
     } else {
         panel->setMinimumWidth(0);

@@ -92,6 +92,11 @@ private slots:
         QTest::newRow("pointer left of the canvas") << 3 << QString("Σημείο X:-800 Ψ:-800");
         QTest::newRow("grid") << 4 << QString("Πλέγμα: 100X100");
         QTest::newRow("canvas") << 5 << QString("Καμβάς: 800X800");
+        // Mosaic's distance has up to 15 significant digits, and its paste
+        // grows the canvas to 10000 pixels a side.
+        QTest::newRow("distance, fifteen digits") << 2 << QString("Απόσταση: 14142,1356237310");
+        QTest::newRow("pointer on a large canvas") << 3 << QString("Σημείο X:-10000 Ψ:-10000");
+        QTest::newRow("large canvas") << 5 << QString("Καμβάς: 10000X10000");
     }
     void widestTextsFit()
     {
@@ -99,8 +104,12 @@ private slots:
         QFETCH(QString, text);
         ScriptedMainWindow w;
         InitStatusBar(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.staBar->setGeometry(0, 0, 1100, 24);
         QLabel* label = StatusPanel(w.staBar, panel);
         label->setText(text);
+        QCoreApplication::processEvents();
         const int nRoom = label->contentsRect().width() - 2 * label->margin() - label->indent();
         QVERIFY(label->fontMetrics().horizontalAdvance(text) <= nRoom);
     }
