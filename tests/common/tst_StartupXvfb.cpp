@@ -8,6 +8,7 @@
 #include "platform/desktop/X11DesktopWindows.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <X11/Xlib.h>
@@ -65,6 +66,11 @@ private slots:
         env.insert("DISPLAY", QString::fromLatin1(server.Display));
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.remove("WAYLAND_DISPLAY");
+        // The first copy is killed at the end: its scratch folder goes with
+        // this runtime folder instead of staying behind.
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
         QProcess first;
         first.setProcessEnvironment(env);
         first.start(MOSAIC_EXE, {"/N"});
