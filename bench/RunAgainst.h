@@ -2,17 +2,29 @@
 // Times an operation and its reference alternately, round by round, so both
 // meet the same machine load: the operation's time is the benchmark's
 // (manual time) and the ratio of the two totals its counter "x_base". tidy
-// runs untimed after each round.
+// runs untimed after each round. BenchTiming's clock serves benchmarks that
+// time more than one reference themselves.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
+namespace BenchTiming {
+
+using Clock = std::chrono::steady_clock;
+
+inline double Seconds(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
+
+} // namespace BenchTiming
+
 template <typename Op, typename Base, typename Tidy>
 void RunAgainst(benchmark::State& state, Op op, Base base, Tidy tidy)
 {
-    using Clock = std::chrono::steady_clock;
-    auto seconds = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
+    using BenchTiming::Clock;
+    using BenchTiming::Seconds;
     double opTotal = 0, baseTotal = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -21,9 +33,9 @@ void RunAgainst(benchmark::State& state, Op op, Base base, Tidy tidy)
         base();
         const auto t2 = Clock::now();
         tidy();
-        state.SetIterationTime(seconds(t0, t1));
-        opTotal += seconds(t0, t1);
-        baseTotal += seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1));
+        opTotal += Seconds(t0, t1);
+        baseTotal += Seconds(t1, t2);
     }
     state.counters["x_base"] = opTotal / baseTotal;
 }

@@ -7,7 +7,7 @@
 // bytes and the quarter turn within 4x, without and with the undo picture
 // (with it, against memcpy plus a plain write of the undo file's bytes to
 // the same folder).
-#include "BenchTiming.h"
+#include "RunAgainst.h"
 #include "common/UndoPicture.h"
 #include "common/core/PictureMemory.h"
 #include "motif/CellTransforms.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-using BenchTiming::RunAgainst;
 
 constexpr int kBlock = 500;
 constexpr int kRepeats = 20;

@@ -4,7 +4,7 @@
 // turn within 4x, the undo picture's write within 2x of a plain write of
 // the file's bytes to the same folder, and a mirror with its undo picture
 // within 2x of memcpy plus that plain write.
-#include "BenchTiming.h"
+#include "RunAgainst.h"
 #include "common/core/BitmapFile.h"
 #include "common/core/Mirror.h"
 #include "common/core/Rotate.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-using BenchTiming::RunAgainst;
 
 QImage Picture(int n)
 {
