@@ -5,6 +5,7 @@
 #include "platform/text/Rounding.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowHints.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -19,6 +20,7 @@ frmSplash::frmSplash(const ProgramInfo& info, QWidget* parent)
     , m_info(info)
 {
     setObjectName("frmSplash");
+    KeepOutOfTaskBar(this);
     setModal(true);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(TwipsToPixelsX(info.SplashWidthTwips), TwipsToPixelsY(6120));

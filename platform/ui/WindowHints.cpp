@@ -69,5 +69,10 @@ void ApplyFixedDialogHints(QWidget* form, bool bCloseBox)
     if (bCloseBox)
         flags |= Qt::WindowCloseButtonHint;
     form->setWindowFlags(flags);
+    KeepOutOfTaskBar(form);
+}
+
+void KeepOutOfTaskBar(QWidget* form)
+{
     form->installEventFilter(new TaskBarHint(form));
 }

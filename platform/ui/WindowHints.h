@@ -12,3 +12,7 @@
 class QWidget;
 
 void ApplyFixedDialogHints(QWidget* form, bool bCloseBox = false);
+
+// Only the task-bar hint, for a window that sets its own frame (the
+// borderless splash window).
+void KeepOutOfTaskBar(QWidget* form);

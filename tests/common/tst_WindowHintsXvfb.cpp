@@ -11,6 +11,7 @@
 #include "common/frmCanvas.h"
 #include "common/frmHelp.h"
 #include "common/frmSide.h"
+#include "common/frmSplash.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -167,6 +168,27 @@ private slots:
         XSync(m_dpy, False);
         dialog->show();
         QTRY_VERIFY(AtomNames(m_dpy, dialog->winId(), "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
+    }
+
+    // The borderless splash window, at start-up (no owner yet) and as the
+    // about window over the main window, is not listed in the task bar.
+    void splashOutOfTaskBar_data()
+    {
+        QTest::addColumn<bool>("owned");
+        QTest::newRow("start-up") << false;
+        QTest::newRow("about") << true;
+    }
+    void splashOutOfTaskBar()
+    {
+        QFETCH(bool, owned);
+        QMainWindow main;
+        main.resize(600, 400);
+        main.show();
+        QVERIFY(!AllowedActions(m_dpy, main).isEmpty());
+        frmSplash splash(TestProgramInfo(ProgramKind::Mosaic), owned ? &main : nullptr);
+        splash.show();
+        QTRY_VERIFY2(AtomNames(m_dpy, splash.winId(), "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"),
+                     qPrintable(AtomNames(m_dpy, splash.winId(), "_NET_WM_STATE").join(' ')));
     }
 
 private:
