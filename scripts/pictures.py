@@ -249,9 +249,10 @@ def pick_color(p, ox, oy):
 
 
 def rotate90(p, ox, oy):
-    p.oval(ox + 7.5, oy + 8, 5.5, 5.5, a0=-90, a1=180)
-    p.line(ox + 2, oy + 8, ox + 0, oy + 6)
-    p.line(ox + 2, oy + 8, ox + 4, oy + 6)
+    # The arrow runs clockwise, the way the quarter turn goes.
+    p.oval(ox + 7.5, oy + 8, 5.5, 5.5, a0=0, a1=270)
+    p.line(ox + 13, oy + 8, ox + 15, oy + 6)
+    p.line(ox + 13, oy + 8, ox + 11, oy + 6)
 
 
 def cells(columns, rows):
