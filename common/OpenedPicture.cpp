@@ -14,7 +14,8 @@ QImage ReadOpenedPicture(frmMainBase& form, const QString& sPath)
 {
     QFile file(sPath);
     PictureRead read = file.open(QIODevice::ReadOnly)
-                           ? ReadPicture(file, QSize(kOpenedPictureLimit, kOpenedPictureLimit))
+                           ? ReadPicture(file, QSize(kOpenedPictureLimit, kOpenedPictureLimit),
+                                         form.picCanvas->palette().color(QPalette::Base).rgb())
                            : PictureRead::Failed(file.errorString());
     switch (read.Result) {
     case PictureRead::Outcome::Loaded: return std::move(read.Image);

@@ -15,7 +15,8 @@ class frmMainBase;
 // included.
 constexpr int kOpenedPictureLimit = 500;
 
-// The picture at sPath in Format_RGB32, or a null picture after the
+// The picture at sPath in Format_RGB32, its see-through pixels in the
+// canvas's background colour, or a null picture after the
 // message: "Δεν μπορω να φορτώσω την εικόνα " and the path, or the size
 // message naming the picture's width and height and the limit.
 QImage ReadOpenedPicture(frmMainBase& form, const QString& sPath);

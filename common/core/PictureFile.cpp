@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QImageReader>
+#include <QPainter>
 
 #include <cstdint>
 
@@ -50,7 +51,7 @@ PictureRead PictureRead::Failed(const QString& sWhy)
     return read;
 }
 
-PictureRead ReadPicture(QIODevice& device, QSize limit)
+PictureRead ReadPicture(QIODevice& device, QSize limit, QRgb background)
 {
     // Peeked before the reader looks at the device, from the file's start.
     const QSize bitmapSize = BitmapHeaderSize(device);
@@ -73,6 +74,16 @@ PictureRead ReadPicture(QIODevice& device, QSize limit)
         return PictureRead::Failed(reader.errorString());
     if (TooLarge(image.size(), limit))
         return Refused(image.size());
+    if (image.hasAlphaChannel()) {
+        // See-through pixels show the background, as on the canvas; the
+        // colour stored under them is not part of the picture.
+        QImage opaque(image.size(), QImage::Format_RGB32);
+        opaque.fill(background);
+        QPainter painter(&opaque);
+        painter.drawImage(0, 0, image);
+        painter.end();
+        image = std::move(opaque);
+    }
     image.convertTo(QImage::Format_RGB32);
     PictureRead read;
     read.Result = PictureRead::Outcome::Loaded;

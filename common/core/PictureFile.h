@@ -7,7 +7,8 @@
 // first, without decoding a pixel: a header that cannot be read makes the
 // picture unreadable, and a size over `limit` in either direction refuses
 // it as too large (the limit itself is accepted) before any pixel memory is
-// taken. An accepted picture is decoded, converted to Format_RGB32 and
+// taken. An accepted picture is decoded, converted to Format_RGB32 (its
+// see-through pixels, as a GIF may have, laid over `background`) and
 // returned with its size; one that decodes larger than its header said is
 // refused as too large too.
 
@@ -28,4 +29,4 @@ struct PictureRead {
     static PictureRead Failed(const QString& sWhy);
 };
 
-PictureRead ReadPicture(QIODevice& device, QSize limit);
+PictureRead ReadPicture(QIODevice& device, QSize limit, QRgb background);

@@ -114,7 +114,7 @@ PictureRead Read(const QByteArray& bytes, QSize limit = kLimit)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return ReadPicture(buffer, limit);
+    return ReadPicture(buffer, limit, qRgb(255, 255, 255));
 }
 
 PictureRead ReadBack(const QByteArray& bytes)

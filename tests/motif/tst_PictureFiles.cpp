@@ -135,6 +135,31 @@ private slots:
         QVERIFY(QFile::exists(w.dir.filePath("photo.bmp")));
         QVERIFY(!w->G.Modified);
     }
+
+    // The see-through pixels of a GIF show the canvas's background colour,
+    // not the colour their palette entry happens to hold (black here).
+    void transparentGifShowsTheBackground()
+    {
+        MotifWindow w;
+        // 4 x 2: the left two columns transparent, the right two red.
+        const QByteArray gif = QByteArray::fromHex("47494638396104000200f00000ff000000000021f90401000001002c0000000004"
+                                                   "0002000002044c008605003b");
+        const QString sPath = w.dir.filePath("clear.gif");
+        QFile file(sPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(gif);
+        file.close();
+        w.dlg.Replies = {sPath};
+        w->mnuFileOpen->trigger();
+
+        QVERIFY(w.msg.Calls.isEmpty());
+        QImage expected = w->BlankPicture(4, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 2; x < 4; ++x)
+                expected.setPixel(x, y, qRgb(255, 0, 0));
+        QCOMPARE(w.Canvas(), expected);
+        QCOMPARE(w->picTransfer, expected);
+    }
 };
 
 QTEST_MAIN(tst_PictureFiles)
