@@ -99,9 +99,10 @@ void frmSplash::CloseSplash()
 
 void ShowAbout(frmMainBase* oMain)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Hourglass& pointer = *oMain->Services().WaitPointer;
+    pointer.Show();
     frmSplash about(oMain->Program(), oMain);
     about.timPulse->stop();
-    QApplication::restoreOverrideCursor();
+    pointer.Restore();
     about.exec();
 }

@@ -4,6 +4,7 @@
 #include "ShellTestWindow.h"
 
 #include "common/frmSplash.h"
+#include "platform/ui/RecordingHourglass.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -136,8 +137,11 @@ private slots:
     {
         ShellTestWindow main(ProgramKind::Motif);
         main.show();
+        auto& pointer = InstallService<RecordingHourglass>(main.Services().WaitPointer);
         bool checked = false;
+        QStringList pointerWhenShown;
         QTimer::singleShot(0, this, [&] {
+            pointerWhenShown = pointer.Calls;
             auto* about = qobject_cast<frmSplash*>(QApplication::activeModalWidget());
             QVERIFY(about);
             QVERIFY(!about->timPulse->isActive());
@@ -148,6 +152,8 @@ private slots:
         });
         ShowAbout(&main);
         QVERIFY(checked);
+        // The hourglass covers the window's loading only, not its showing.
+        QCOMPARE(pointerWhenShown, (QStringList{"Show", "Restore"}));
         QVERIFY(!main.findChild<frmSplash*>());
     }
 };
