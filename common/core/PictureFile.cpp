@@ -74,9 +74,11 @@ PictureRead ReadPicture(QIODevice& device, QSize limit, QRgb background)
         return PictureRead::Failed(reader.errorString());
     if (TooLarge(image.size(), limit))
         return Refused(image.size());
-    if (image.hasAlphaChannel()) {
-        // See-through pixels show the background, as on the canvas; the
-        // colour stored under them is not part of the picture.
+    if (format == "gif" && image.hasAlphaChannel()) {
+        // A GIF's see-through pixels show the background, as on the canvas;
+        // the colour stored under them is not part of the picture. A
+        // bitmap's alpha bytes are not read as see-through: many writers
+        // leave them zero.
         QImage opaque(image.size(), QImage::Format_RGB32);
         opaque.fill(background);
         QPainter painter(&opaque);

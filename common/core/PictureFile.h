@@ -8,7 +8,7 @@
 // picture unreadable, and a size over `limit` in either direction refuses
 // it as too large (the limit itself is accepted) before any pixel memory is
 // taken. An accepted picture is decoded, converted to Format_RGB32 (its
-// see-through pixels, as a GIF may have, laid over `background`) and
+// see-through pixels of a GIF laid over `background`) and
 // returned with its size; one that decodes larger than its header said is
 // refused as too large too.
 

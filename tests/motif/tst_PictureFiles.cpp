@@ -137,17 +137,37 @@ private slots:
     }
 
     // The see-through pixels of a GIF show the canvas's background colour,
-    // not the colour their palette entry happens to hold (black here).
-    void transparentGifShowsTheBackground()
+    // not the colour their palette entry happens to hold (black here); a
+    // bitmap's zero alpha bytes leave its colours as they are.
+    void seeThroughPixels_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("redFrom");  // columns before it show the background
+        QTest::newRow("GIF, left half transparent")
+            << "clear.gif"
+            << QByteArray::fromHex("47494638396104000200f00000ff000000000021f90401000001002c000000000400020000"
+                                   "02044c008605003b")
+            << 2;
+        QTest::newRow("32-bit bitmap, alpha bytes zero")
+            << "zero.bmp"
+            << QByteArray::fromHex("424daa000000000000008a0000007c0000000400000002000000010020000300000020000000"
+                                   "000000000000000000000000000000000000ff0000ff0000ff000000000000ff424752730000"
+                                   "0000000000000000000000000000000000000000000000000000000000000000000000000000"
+                                   "0000000000000000040000000000000000000000000000000000ff000000ff000000ff000000"
+                                   "ff000000ff000000ff000000ff000000ff00")
+            << 0;
+    }
+    void seeThroughPixels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, redFrom);
         MotifWindow w;
-        // 4 x 2: the left two columns transparent, the right two red.
-        const QByteArray gif = QByteArray::fromHex("47494638396104000200f00000ff000000000021f90401000001002c0000000004"
-                                                   "0002000002044c008605003b");
-        const QString sPath = w.dir.filePath("clear.gif");
+        const QString sPath = w.dir.filePath(name);
         QFile file(sPath);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(gif);
+        file.write(bytes);
         file.close();
         w.dlg.Replies = {sPath};
         w->mnuFileOpen->trigger();
@@ -155,7 +175,7 @@ private slots:
         QVERIFY(w.msg.Calls.isEmpty());
         QImage expected = w->BlankPicture(4, 2);
         for (int y = 0; y < 2; ++y)
-            for (int x = 2; x < 4; ++x)
+            for (int x = redFrom; x < 4; ++x)
                 expected.setPixel(x, y, qRgb(255, 0, 0));
         QCOMPARE(w.Canvas(), expected);
         QCOMPARE(w->picTransfer, expected);
