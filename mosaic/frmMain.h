@@ -12,6 +12,7 @@
 
 #include <QCursor>
 
+#include <array>
 #include <vector>
 
 class ClipboardWatch;
@@ -87,6 +88,7 @@ public:
     QAction* mnuSizeSizeUnit1X = nullptr;
     QAction* mnuSizeSizeUnit010X = nullptr;
     QAction* mnuSizeSizeUnitOff = nullptr;
+    std::array<QAction*, 5> mnuSizeSizeUnitItems{};  // the five above, in order
 
     // What lies under a floating selection (mosaic/Selection.h): a picture
     // of its own, which the scratch uses of picTemp1 never touch.

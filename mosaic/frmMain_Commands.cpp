@@ -8,6 +8,7 @@
 #include "common/OptionsToolbar.h"
 #include "common/Printing.h"
 #include "common/ToolSelection.h"
+#include "common/UnitMeasureMenu.h"
 #include "common/frmSplash.h"
 #include "mosaic/EditCommands.h"
 #include "mosaic/Selection.h"
@@ -118,17 +119,13 @@ void frmMain::BuildMenus()
     mnuViewGrid = AddMenuItem(mnuView, "mnuViewGrid", "Πλέγμα", true);
     connect(mnuViewGrid, &QAction::triggered, this, &frmMain::mnuViewGrid_Click);
 
-    mnuSizeSizeUnit = mnuSize->addMenu(QString::fromUtf8("Μοναδιαία Μέτρηση"));
-    mnuSizeSizeUnit->setObjectName("mnuSizeSizeUnit");
-    mnuSizeSizeUnit100X = AddMenuItem(mnuSizeSizeUnit, "mnuSizeSizeUnit100X", "100X", true);
-    mnuSizeSizeUnit10X = AddMenuItem(mnuSizeSizeUnit, "mnuSizeSizeUnit10X", "10X", true);
-    mnuSizeSizeUnit1X = AddMenuItem(mnuSizeSizeUnit, "mnuSizeSizeUnit1X", "1X", true);
-    mnuSizeSizeUnit010X = AddMenuItem(mnuSizeSizeUnit, "mnuSizeSizeUnit010X", "0,10X", true);
-    mnuSizeSizeUnitOff = AddMenuItem(mnuSizeSizeUnit, "mnuSizeSizeUnitOff", "Χωρίς", true);
-    mnuSizeSizeUnitOff->setChecked(true);
-    const QList<QAction*> units = mnuSizeSizeUnit->actions();
-    for (int n = 1; n <= units.size(); ++n)
-        connect(units[n - 1], &QAction::triggered, this, [this, n] { mnuSizeSizeUnit_Click(n); });
+    // Item n of the submenu is mnuSizeSizeUnit_Click's item n + 1.
+    mnuSizeSizeUnit = AddUnitMeasureMenu(*this, mnuSizeSizeUnitItems, [this](int n) { mnuSizeSizeUnit_Click(n + 1); });
+    mnuSizeSizeUnit100X = mnuSizeSizeUnitItems[0];
+    mnuSizeSizeUnit10X = mnuSizeSizeUnitItems[1];
+    mnuSizeSizeUnit1X = mnuSizeSizeUnitItems[2];
+    mnuSizeSizeUnit010X = mnuSizeSizeUnitItems[3];
+    mnuSizeSizeUnitOff = mnuSizeSizeUnitItems[4];
 }
 
 void frmMain::tlbOptions_ButtonClick(int nButton)
@@ -198,16 +195,7 @@ void frmMain::SetShowGrid(bool bShow)
 
 void frmMain::mnuSizeSizeUnit_Click(int nItem)
 {
-    static constexpr double Scales[] = {100, 10, 1, 0.1};
-    if (nItem >= 1 && nItem <= 4) {
-        G.UseUnits = true;
-        G.UnitScale = Scales[nItem - 1];
-    } else {
-        G.UseUnits = false;
-    }
-    const QList<QAction*> units = mnuSizeSizeUnit->actions();
-    for (int n = 1; n <= units.size(); ++n)
-        units[n - 1]->setChecked(n == nItem);
+    ChooseUnitMeasure(mnuSizeSizeUnitItems, nItem - 1, G.UseUnits, G.UnitScale);
 }
 
 void SetToolCursor(frmMain& form)

@@ -3,6 +3,7 @@
 
 #include "unit/frmMain.h"
 
+#include "common/UnitMeasureMenu.h"
 #include "unit/EditCommands.h"
 #include "unit/Measure.h"
 
@@ -10,20 +11,6 @@
 #include <QMenu>
 
 namespace {
-struct UnitItem {
-    const char* Name;
-    const char* Caption;
-    double Scale;  // 0: units off, the scale kept
-};
-
-constexpr UnitItem UnitItems[] = {
-    {"mnuSizeSizeUnit100X", "100X", 100},
-    {"mnuSizeSizeUnit10X", "10X", 10},
-    {"mnuSizeSizeUnit1X", "1X", 1},
-    {"mnuSizeSizeUnit010X", "0,10X", 0.1},
-    {"mnuSizeSizeUnitOff", "Χωρίς", 0},
-};
-
 QAction* AddCheckItem(QMenu* menu, const QString& sName, const QString& sCaption, bool bChecked)
 {
     QAction* item = menu->addAction(sCaption);
@@ -70,14 +57,7 @@ void frmMain::BuildMeasureMenus()
         mnuDecimalPlacesItems[static_cast<size_t>(n)] = item;
     }
 
-    mnuSizeSizeUnit = mnuSize->addMenu(QStringLiteral("Μοναδιαία Μέτρηση"));
-    mnuSizeSizeUnit->setObjectName("mnuSizeSizeUnit");
-    for (int n = 0; n < 5; ++n) {
-        const UnitItem& info = UnitItems[n];
-        QAction* item = AddCheckItem(mnuSizeSizeUnit, info.Name, QString::fromUtf8(info.Caption), info.Scale == 0);
-        connect(item, &QAction::triggered, this, [this, n] { mnuSizeSizeUnit_Click(n); });
-        mnuSizeSizeUnitItems[static_cast<size_t>(n)] = item;
-    }
+    mnuSizeSizeUnit = AddUnitMeasureMenu(*this, mnuSizeSizeUnitItems, [this](int n) { mnuSizeSizeUnit_Click(n); });
 }
 
 void frmMain::mnuCalculateLength_Click()
@@ -109,10 +89,6 @@ void frmMain::mnuDecimalPlaces_Click(int nIndex)
 
 void frmMain::mnuSizeSizeUnit_Click(int nIndex)
 {
-    const double scale = UnitItems[nIndex].Scale;
-    G.UseUnits = scale != 0;
-    if (G.UseUnits)
-        G.UnitScale = scale;
-    CheckOnly(mnuSizeSizeUnitItems, nIndex);
+    ChooseUnitMeasure(mnuSizeSizeUnitItems, nIndex, G.UseUnits, G.UnitScale);
     UpdateEditCommands(*this);
 }
