@@ -31,7 +31,9 @@ int64_t TextRecordReader::LinesLeftAtMost() const
     if (m_device.isSequential())
         return std::numeric_limits<int64_t>::max();
     const qint64 deviceLeft = m_nDeviceLeft >= 0 ? m_nDeviceLeft : m_device.bytesAvailable();
-    return (m_nEnd - m_nBegin + deviceLeft) / 3;
+    // Each line but the last takes at least three bytes, the last at least
+    // one (it may end with the data instead of CR LF).
+    return (m_nEnd - m_nBegin + deviceLeft + 2) / 3;
 }
 
 FileStatus TextRecordReader::Fail(const QString& sWhy)
@@ -106,12 +108,14 @@ FileStatus TextRecordReader::ReadLine(QByteArrayView& line)
     const char* start = m_buffer.get() + m_nBegin;
     const char* stop = lf ? lf : m_buffer.get() + m_nEnd;
     m_nBegin = stop - m_buffer.get() + (lf ? 1 : 0);
+    // The last line may end with the data instead of CR LF, as a hand edit
+    // leaves it; a line feed always needs its carriage return.
     const bool bCrLf = lf && stop > start && stop[-1] == '\r';
     if (bCrLf)
         --stop;
     if (stop - start > MaxLineBytes)
         return Fail(QStringLiteral("the line is too long"));
-    if (!bCrLf)
+    if (lf && !bCrLf)
         return Fail(QStringLiteral("the line does not end with CR LF"));
     if (std::memchr(start, '\r', static_cast<size_t>(stop - start)))
         return Fail(QStringLiteral("a stray line break"));
@@ -141,25 +145,26 @@ FileStatus TextRecordReader::ReadNumber(int32_t& nValue)
     QByteArrayView line;
     if (FileStatus st = ReadLine(line); !st)
         return st;
-    // Exactly the form the writer produces: an optional minus, then 0 or
-    // digits without a leading zero; "-0" is not a number we write.
+    // Digits with an optional leading minus, leading zeros included (the
+    // writer puts none); no plus, no blanks.
     qsizetype pos = 0;
     bool bNegative = false;
     if (pos < line.size() && line[pos] == '-') {
         bNegative = true;
         ++pos;
     }
-    qsizetype digits = line.size() - pos;
-    if (digits < 1 || digits > 10)
+    if (pos == line.size())
         return Fail(QStringLiteral("a decimal number was expected"));
-    if (line[pos] == '0' && (digits > 1 || bNegative))
-        return Fail(QStringLiteral("a decimal number was expected"));
+    // Past 2^31 the value is out of range whatever digits follow; it stops
+    // growing there, so no run of digits overflows it.
+    constexpr int64_t kPastRange = int64_t{1} << 31;
     int64_t value = 0;
     for (qsizetype i = pos; i < line.size(); ++i) {
         char c = line[i];
         if (c < '0' || c > '9')
             return Fail(QStringLiteral("a decimal number was expected"));
-        value = value * 10 + (c - '0');
+        if (value <= kPastRange)
+            value = value * 10 + (c - '0');
     }
     if (bNegative)
         value = -value;

@@ -1,10 +1,12 @@
 #pragma once
 // Reads the values of text records, one per line: each line ends with CR LF
-// and holds either a string between double quotes or a decimal number
-// (optional minus sign, no plus, no blanks, no leading zeros, within 32
-// bits). Text is code page 1253. Anything else, a line longer than
-// MaxLineBytes (CR LF not counted), and the end of the data before a value,
-// is a failure naming the line; the reader then stays failed.
+// (the last one may end with the data instead) and holds either a string
+// between double quotes or a decimal number (digits with an optional
+// leading minus sign, leading zeros allowed, no plus, no blanks, within 32
+// bits). Text is code page 1253. Anything else (a line feed without its
+// carriage return among them), a line longer than MaxLineBytes (CR LF not
+// counted), and the end of the data before a value, is a failure naming
+// the line; the reader then stays failed.
 //
 // The device is the caller's, open for reading; the reader does not close
 // it. The reader takes the device's bytes in chunks into a buffer of its
@@ -40,9 +42,9 @@ public:
     // True when no further line can be read (end of data).
     bool AtEnd() const;
     // The most lines the rest of the data can still hold (each line takes at
-    // least three bytes), for checking a count read from the data before
-    // trusting it. The device's part is what it had left at the reader's
-    // last read from it, so asking costs nothing.
+    // least three bytes, the last at least one), for checking a count read
+    // from the data before trusting it. The device's part is what it had
+    // left at the reader's last read from it, so asking costs nothing.
     int64_t LinesLeftAtMost() const;
     // The number of the line read last (1 for the first).
     int64_t LineNumber() const { return m_nLine; }

@@ -1,5 +1,6 @@
 // The value lines of text records: what the writer puts down byte for
-// byte, and the reader taking exactly that form and nothing else.
+// byte, and the reader taking that form (with leading zeros, and a last line
+// without its line end) and nothing else.
 
 #include "platform/text/TextRecordReader.h"
 #include "platform/text/TextRecordWriter.h"
@@ -113,8 +114,13 @@ private slots:
         QTest::newRow("past max") << QByteArray("2147483648") << false << 0;
         QTest::newRow("past min") << QByteArray("-2147483649") << false << 0;
         QTest::newRow("eleven digits") << QByteArray("10000000000") << false << 0;
-        QTest::newRow("leading zero") << QByteArray("01") << false << 0;
-        QTest::newRow("minus zero") << QByteArray("-0") << false << 0;
+        QTest::newRow("digits far past max") << QByteArray(400, '9') << false << 0;
+        QTest::newRow("leading zero") << QByteArray("01") << true << 1;
+        QTest::newRow("minus zero") << QByteArray("-0") << true << 0;
+        QTest::newRow("minus, leading zeros") << QByteArray("-007") << true << -7;
+        QTest::newRow("max after many zeros") << QByteArray(300, '0') + "2147483647" << true << 2147483647;
+        QTest::newRow("min after zeros") << QByteArray("-000002147483648") << true << (-2147483647 - 1);
+        QTest::newRow("past max after zeros") << QByteArray("0002147483648") << false << 0;
         QTest::newRow("plus") << QByteArray("+1") << false << 0;
         QTest::newRow("leading blank") << QByteArray(" 1") << false << 0;
         QTest::newRow("trailing blank") << QByteArray("1 ") << false << 0;
@@ -173,8 +179,8 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("line feed alone") << QByteArray("1\n2\r\n") << QStringLiteral("does not end with CR LF");
         QTest::newRow("carriage return alone") << QByteArray("1\r2\r\n") << QStringLiteral("stray line break");
-        QTest::newRow("carriage return ending the data") << QByteArray("1\r") << QStringLiteral("does not end with CR LF");
-        QTest::newRow("no end at all") << QByteArray("1") << QStringLiteral("does not end with CR LF");
+        QTest::newRow("carriage return ending the data") << QByteArray("1\r") << QStringLiteral("stray line break");
+        QTest::newRow("line feed alone ending the data") << QByteArray("1\n") << QStringLiteral("does not end with CR LF");
         QTest::newRow("nothing") << QByteArray() << QStringLiteral("data ends");
         QTest::newRow("overlong line") << QByteArray(70000, '1') + "\r\n" << QStringLiteral("too long");
     }
@@ -290,6 +296,27 @@ private slots:
         for (qint64 step : {qint64(0), qint64(1), qint64(2), qint64(3), qint64(7), qint64(5000)}) {
             std::unique_ptr<QIODevice> device = Source(bytes, step);
             readAll(*device);
+        }
+    }
+
+    // A last line that ends with the data is a line like the others,
+    // wherever the device's reads end; the line count allows for it.
+    void lastLineWithoutLineEnd()
+    {
+        const QByteArray bytes("\"\"\r\n7\r\n1");
+        for (qint64 step : {qint64(0), qint64(1), qint64(2)}) {
+            std::unique_ptr<QIODevice> device = Source(bytes, step);
+            TextRecordReader reader(*device);
+            if (step == 0)
+                QCOMPARE(reader.LinesLeftAtMost(), 3);
+            QString s;
+            int32_t n = 0;
+            QVERIFY(reader.ReadString(s));
+            QVERIFY(reader.ReadNumber(n));
+            QCOMPARE(n, 7);
+            QVERIFY(reader.ReadNumber(n));
+            QCOMPARE(n, 1);
+            QVERIFY(reader.AtEnd());
         }
     }
 

@@ -299,7 +299,6 @@ private slots:
         QTest::addColumn<QByteArray>("record");
         const QByteArray line = "\"cLine\"\r\n\"\"\r\n30\r\n60\r\n\"\xC1\"\r\n120\r\n90\r\n\"\xC2\"\r\n";
         QTest::newRow("end of data mid-record") << QByteArray(line + "1\r\n");
-        QTest::newRow("end of data without the last line end") << QByteArray(line + "1\r\n0");
         QTest::newRow("a non-number") << QByteArray(line + "x\r\n0\r\n");
         QTest::newRow("a number with a plus") << QByteArray(line + "+1\r\n0\r\n");
         QTest::newRow("a number past 32 bits") << QByteArray(line + "1\r\n4294967296\r\n");
