@@ -83,6 +83,15 @@ QStringList Describe(const frmMain& form)
     return shapes;
 }
 
+// tests/data/geometry/all-classes.vqx, nine shapes of every class, with
+// line n (from 1) replaced by sLine.
+QByteArray AllClassesWithLine(int nLine, const QByteArray& sLine)
+{
+    QByteArrayList lines = FileBytes(kFixtures + "all-classes.vqx").split('\n');
+    lines[nLine - 1] = sLine + '\r';
+    return lines.join('\n');
+}
+
 // The shapes of tests/data/geometry/plan.vqx, in its order.
 const QStringList kPlanShapes{
     "cPoint σ1 40,50 Α 2 255 0 0",
@@ -108,6 +117,11 @@ private slots:
     void unknownTags_data();
     void unknownTags();
     void cutShortLastRecord();
+    void valuesKeptAsRead_data();
+    void valuesKeptAsRead();
+    void lastLineWithoutLineEnd();
+    void signsAndBlanksRefused_data();
+    void signsAndBlanksRefused();
     void refusedFiles_data();
     void refusedFiles();
     void undoAfterOpenBringsTheUndoCopy();
@@ -349,6 +363,86 @@ void tst_GeometryFiles::cutShortLastRecord()
     QCOMPARE(w.Prompts(), QStringList{"Δεν μπορώ να διαβάσω το αρχείο '" + kFixtures + "cut-short.vqx'"});
     QVERIFY(!w.form->G.Modified);
     QCOMPARE(w.form->windowTitle(), QString("cut-short - Kardela"));
+}
+
+// Every value the record form reads opens with the whole drawing, leaves
+// the drawing attributes alone and is written back as it stood (a number
+// with leading zeros without them).
+void tst_GeometryFiles::valuesKeptAsRead_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("saved");
+    // Saved as read unless a saved form is given.
+    auto row = [](const char* sName, int nLine, const QByteArray& value, const QByteArray& saved = {}) {
+        QTest::newRow(sName) << nLine << value << (saved.isNull() ? value : saved);
+    };
+    row("segment width 8", 20, "8");
+    row("segment width 0", 20, "0");
+    row("ellipse width 1000000", 86, "1000000");
+    row("point width -3", 10, "-3");
+    row("segment colour 0x1000000", 21, "16777216");
+    row("point colour -1", 11, "-1");
+    row("rectangle fill colour -2", 53, "-2");
+    row("rectangle fill style 9", 52, "9");
+    row("polygon fill style -1", 126, "-1");
+    row("canvas width 0640", 1, "0640", "640");
+    row("coordinate 007", 14, "007", "7");
+    row("coordinate -0", 15, "-0", "0");
+    row("LastIndex 0002", 24, "0002", "2");
+}
+
+void tst_GeometryFiles::valuesKeptAsRead()
+{
+    QFETCH(int, line);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, saved);
+    FilesWindow w;
+    WriteBytes(w.Path("edited.vqx"), AllClassesWithLine(line, value));
+    QVERIFY(LoadDrawingFile(*w.form, w.Path("edited.vqx")));
+    QCOMPARE(w.Prompts(), QStringList());
+    QCOMPARE(w.Names(), (QStringList{"σ1", "ε2", "πε3", "Σ4", "Σ5", "κ6", "τ7", "π8", "π9"}));
+    QCOMPARE(w.form->G.LineWidth, 1);
+    QCOMPARE(w.form->G.FillStyle, 0);
+    QVERIFY(SaveDrawingFile(*w.form, w.Path("saved.vqx")));
+    QCOMPARE(FileBytes(w.Path("saved.vqx")), AllClassesWithLine(line, saved));
+}
+
+// A hand edit that leaves the last line without its CR LF loses nothing;
+// saving puts the line end back.
+void tst_GeometryFiles::lastLineWithoutLineEnd()
+{
+    FilesWindow w;
+    const QByteArray whole = FileBytes(kFixtures + "all-classes.vqx");
+    WriteBytes(w.Path("edited.vqx"), whole.chopped(2));
+    QVERIFY(LoadDrawingFile(*w.form, w.Path("edited.vqx")));
+    QCOMPARE(w.Prompts(), QStringList());
+    QCOMPARE(w.form->G.Shapes.size(), size_t{9});
+    QVERIFY(SaveDrawingFile(*w.form, w.Path("saved.vqx")));
+    QCOMPARE(FileBytes(w.Path("saved.vqx")), whole);
+}
+
+// A sign other than minus or a blank is no number: reading stops at that
+// record, the shapes before it stay, and the user is told.
+void tst_GeometryFiles::signsAndBlanksRefused_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("+5 as the rectangle's x") << 38 << QByteArray("+5");
+    QTest::newRow("' 5' as the rectangle's x") << 38 << QByteArray(" 5");
+    QTest::newRow("'5 ' as the rectangle's width") << 50 << QByteArray("5 ");
+}
+
+void tst_GeometryFiles::signsAndBlanksRefused()
+{
+    QFETCH(int, line);
+    QFETCH(QByteArray, value);
+    FilesWindow w;
+    WriteBytes(w.Path("edited.vqx"), AllClassesWithLine(line, value));
+    QVERIFY(LoadDrawingFile(*w.form, w.Path("edited.vqx")));
+    QCOMPARE(w.Prompts(), QStringList{"Δεν μπορώ να διαβάσω το αρχείο '" + w.Path("edited.vqx") + "'"});
+    QCOMPARE(w.Names(), (QStringList{"σ1", "ε2", "πε3"}));
+    QVERIFY(!w.form->G.Modified);
 }
 
 void tst_GeometryFiles::refusedFiles_data()

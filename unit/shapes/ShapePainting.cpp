@@ -1,8 +1,23 @@
 #include "unit/shapes/ShapePainting.h"
 
+#include "common/core/FillBrush.h"
 #include "platform/text/Rounding.h"
 
+#include <algorithm>
+
 namespace ShapePainting {
+
+Pen FigurePen(int32_t dwDrawWidth, COLORREF dwDrawColor)
+{
+    return CreatePen(std::clamp(dwDrawWidth, 1, WidestFigurePen), dwDrawColor & 0xFFFFFF);
+}
+
+Brush FigureBrush(int32_t dwFillStyle, COLORREF dwFillColor)
+{
+    if (dwFillStyle < 0 || dwFillStyle > 7)
+        return NullBrush();
+    return CreateFillBrush(dwFillStyle, dwFillColor & 0xFFFFFF);
+}
 
 SelectedObjects::SelectedObjects(DeviceContext& hdc, const Pen& pen, const Brush& brush)
     : m_hdc(hdc)

@@ -1,7 +1,8 @@
 #pragma once
-// Drawing steps the shape classes share: the figure's pen and brush kept
-// selected for the length of one drawing and put back afterwards (brush
-// first, then pen), the selection marks, and texts placed centred.
+// Drawing steps the shape classes share: the figure's pen and brush made
+// from the shape's values whatever their range, kept selected for the
+// length of one drawing and put back afterwards (brush first, then pen), the
+// selection marks, and texts placed centred.
 
 #include "platform/gdi/DeviceContext.h"
 #include "unit/shapes/ShapePoint.h"
@@ -12,6 +13,22 @@
 #include <vector>
 
 namespace ShapePainting {
+
+// The widest pen a figure is drawn with. A record may hold any width, but a
+// wide pen costs about its width in rows at every vertex of the figure, so
+// without a bound one record could make a repaint take minutes. At 64
+// pixels, ten times the widest pen of the toolbar, a figure costs a few
+// times what it costs with a thin pen; pens up to that width are also made
+// once and kept by the drawing layer instead of made again for every shape.
+inline constexpr int32_t WidestFigurePen = 64;
+
+// The figure's pen for a width and colour as a record may hold them: a
+// width of 0 or less draws as 1, one past WidestFigurePen at that bound;
+// the colour counts by its low 24 bits.
+Pen FigurePen(int32_t dwDrawWidth, COLORREF dwDrawColor);
+// The figure's brush for a filled class: a fill style outside 0 to 7 draws
+// no fill.
+Brush FigureBrush(int32_t dwFillStyle, COLORREF dwFillColor);
 
 // Selects pen and brush into hdc; the destructor selects back what they
 // replaced.

@@ -91,7 +91,7 @@ bool cArc::HitTest(int32_t dwX, int32_t dwY) const
 void cArc::DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V, std::optional<bool> bSelected) const
 {
     using namespace ShapePainting;
-    SelectedObjects kept(hdc, CreatePen(DrawWidth, DrawColor), WhiteBrush());
+    SelectedObjects kept(hdc, FigurePen(DrawWidth, DrawColor), WhiteBrush());
     hdc.ArcInBox(BoxCorners(V), QPoint(V[4].X, V[4].Y), QPoint(V[5].X, V[5].Y));
     if (bSelected)
         return;

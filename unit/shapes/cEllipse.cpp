@@ -1,6 +1,5 @@
 #include "unit/shapes/cEllipse.h"
 
-#include "common/core/FillBrush.h"
 #include "platform/text/Rounding.h"
 #include "unit/shapes/ShapeMeasures.h"
 #include "unit/shapes/ShapePainting.h"
@@ -77,7 +76,7 @@ bool cEllipse::HitTest(int32_t dwX, int32_t dwY) const
 void cEllipse::DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V, std::optional<bool> bSelected) const
 {
     using namespace ShapePainting;
-    SelectedObjects kept(hdc, CreatePen(DrawWidth, DrawColor), CreateFillBrush(FillStyle, FillColor));
+    SelectedObjects kept(hdc, FigurePen(DrawWidth, DrawColor), FigureBrush(FillStyle, FillColor));
     hdc.EllipseInBox(BoxCorners(V));
     if (bSelected)
         return;

@@ -37,7 +37,7 @@ bool cLine::HitTest(int32_t dwX, int32_t dwY) const
 void cLine::DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V, std::optional<bool> bSelected) const
 {
     using namespace ShapePainting;
-    SelectedObjects kept(hdc, CreatePen(DrawWidth, DrawColor), WhiteBrush());
+    SelectedObjects kept(hdc, FigurePen(DrawWidth, DrawColor), WhiteBrush());
     hdc.MoveToEx(V[0].X, V[0].Y);
     hdc.LineTo(V[1].X, V[1].Y);
     if (bSelected)

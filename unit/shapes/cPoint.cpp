@@ -45,7 +45,7 @@ ShapeResult cPoint::Zoom(DeviceContext&, int32_t, int32_t, double, double, int32
 void cPoint::DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V, std::optional<bool> bSelected) const
 {
     using namespace ShapePainting;
-    SelectedObjects kept(hdc, CreatePen(DrawWidth, DrawColor), WhiteBrush());
+    SelectedObjects kept(hdc, FigurePen(DrawWidth, DrawColor), WhiteBrush());
     hdc.Ellipse(V[0].X - 2, V[0].Y - 2, V[0].X + 2, V[0].Y + 2);
     if (bSelected)
         return;

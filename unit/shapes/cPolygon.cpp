@@ -1,6 +1,5 @@
 #include "unit/shapes/cPolygon.h"
 
-#include "common/core/FillBrush.h"
 #include "unit/shapes/PolyVertices.h"
 #include "unit/shapes/ShapeMeasures.h"
 #include "unit/shapes/ShapePainting.h"
@@ -56,7 +55,7 @@ void cPolygon::DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V, s
     using namespace ShapePainting;
     if (V.empty())
         return;
-    SelectedObjects kept(hdc, CreatePen(DrawWidth, DrawColor), CreateFillBrush(FillStyle, FillColor));
+    SelectedObjects kept(hdc, FigurePen(DrawWidth, DrawColor), FigureBrush(FillStyle, FillColor));
     hdc.Polygon(ToQPoints(V));
     if (bSelected)
         return;

@@ -49,7 +49,7 @@ void cPolyline::DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V,
     using namespace ShapePainting;
     if (V.empty())
         return;
-    SelectedObjects kept(hdc, CreatePen(DrawWidth, DrawColor), WhiteBrush());
+    SelectedObjects kept(hdc, FigurePen(DrawWidth, DrawColor), WhiteBrush());
     hdc.Polyline(ToQPoints(V));
     if (bSelected)
         return;

@@ -1,6 +1,5 @@
 #include "unit/shapes/cRectangle.h"
 
-#include "common/core/FillBrush.h"
 #include "unit/shapes/ShapeMeasures.h"
 #include "unit/shapes/ShapePainting.h"
 
@@ -54,7 +53,7 @@ void cRectangle::DrawShape(DeviceContext& hdc, const std::vector<ShapePoint>& V,
                            std::optional<bool> bSelected) const
 {
     using namespace ShapePainting;
-    SelectedObjects kept(hdc, CreatePen(DrawWidth, DrawColor), CreateFillBrush(FillStyle, FillColor));
+    SelectedObjects kept(hdc, FigurePen(DrawWidth, DrawColor), FigureBrush(FillStyle, FillColor));
     hdc.Polygon(ToQPoints(V));
     if (bSelected)
         return;

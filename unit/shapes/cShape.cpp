@@ -13,8 +13,6 @@ bool InCoordinateRange(int64_t v)
 {
     return v >= -ShapeCoordinateLimit && v <= ShapeCoordinateLimit;
 }
-
-constexpr int32_t kMaxColor = 0xFFFFFF;
 }
 
 cShape::cShape(const ShapeSettings& settings)
@@ -137,27 +135,22 @@ FileStatus cShape::Load(TextRecordReader& nFile, bool bMove)
         names.push_back(std::move(label));
     }
 
+    // Widths, colours and fill styles are kept as read, whatever their
+    // range, so that saving gives the record back; drawing makes do with
+    // them (ShapePainting).
     int32_t width = 0;
     int32_t color = 0;
     if (FileStatus st = nFile.ReadNumber(width); !st)
         return st;
-    if (width < 1 || width > 6)
-        return bad(QStringLiteral("the line width is not 1 to 6"));
     if (FileStatus st = nFile.ReadNumber(color); !st)
         return st;
-    if (color < 0 || color > kMaxColor)
-        return bad(QStringLiteral("the colour is out of range"));
     int32_t fillStyle = 0;
     int32_t fillColor = 0;
     if (HasFill()) {
         if (FileStatus st = nFile.ReadNumber(fillStyle); !st)
             return st;
-        if (fillStyle < 0 || fillStyle > 7)
-            return bad(QStringLiteral("the fill style is not 0 to 7"));
         if (FileStatus st = nFile.ReadNumber(fillColor); !st)
             return st;
-        if (fillColor < 0 || fillColor > kMaxColor)
-            return bad(QStringLiteral("the fill colour is out of range"));
     }
 
     ShapeName = name;

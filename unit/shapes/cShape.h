@@ -60,8 +60,10 @@ public:
     FileStatus Store(TextRecordWriter& nFile) const;
     // Reads the rest of a record whose tag the caller has read; with bMove
     // every vertex lands GetPasteOffset() pixels to the right and below.
-    // Counts and values are checked before they are used; on failure the
-    // shape is left as it was and the caller drops it.
+    // Counts and coordinates are checked before they are used; widths,
+    // colours and fill styles are kept as read, whatever their range, so
+    // Store gives them back. On failure the shape is left as it was and the
+    // caller drops it.
     FileStatus Load(TextRecordReader& nFile, bool bMove);
 
     // Create is declared by each class with its own parameters.

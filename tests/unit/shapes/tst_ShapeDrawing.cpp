@@ -542,6 +542,79 @@ private slots:
         QCOMPARE(drawn, expected);
     }
 
+    // Values a record may hold outside the drawing attributes' ranges draw
+    // as the drawing layer takes them, within bounds: a width below 1 as 1,
+    // a huge one at the widest figure pen, a colour by its low 24 bits, a
+    // fill style outside the table as no fill (with an opaque background, so
+    // that hatch gaps would show).
+    void valuesOutsideTheAttributeRanges_data()
+    {
+        QTest::addColumn<std::shared_ptr<cShape>>("shape");
+        QTest::addColumn<Reference>("reference");
+        auto line = [&](int32_t width, COLORREF color) {
+            auto s = std::make_shared<cLine>(settings);
+            s->Create(20, 50, 180, 110, width, color, false, QString());
+            return std::shared_ptr<cShape>(s);
+        };
+        auto lineAs = [](int width, COLORREF color) {
+            return Reference([=](DeviceContext& dc) {
+                dc.SelectPen(CreatePen(width, color));
+                dc.MoveToEx(20, 50);
+                dc.LineTo(180, 110);
+            });
+        };
+        QTest::newRow("width 0") << line(0, kRed) << lineAs(1, kRed);
+        QTest::newRow("width -5") << line(-5, kRed) << lineAs(1, kRed);
+        QTest::newRow("width 8") << line(8, kRed) << lineAs(8, kRed);
+        QTest::newRow("width 1000000") << line(1000000, kRed) << lineAs(64, kRed);
+        QTest::newRow("colour 0x1000000 + blue") << line(3, 0x1000000 | kBlue) << lineAs(3, kBlue);
+        QTest::newRow("colour -1") << line(1, 0xFFFFFFFF) << lineAs(1, RGB(255, 255, 255));
+
+        const std::vector<QPoint> corners{{30, 30}, {130, 30}, {130, 100}, {30, 100}};
+        auto rect = [&](int32_t style, COLORREF fill) {
+            auto s = std::make_shared<cRectangle>(settings);
+            s->Create(30, 30, 100, 70, 2, kRed, style, fill, false, QString());
+            return std::shared_ptr<cShape>(s);
+        };
+        auto rectAs = [=](const Brush& brush) {
+            return Reference([=](DeviceContext& dc) {
+                dc.SelectPen(CreatePen(2, kRed));
+                dc.SelectBrush(brush);
+                dc.Polygon(corners);
+            });
+        };
+        QTest::newRow("fill style 8") << rect(8, kBlue) << rectAs(NullBrush());
+        QTest::newRow("fill style -1") << rect(-1, kBlue) << rectAs(NullBrush());
+        QTest::newRow("fill colour -2") << rect(1, 0xFFFFFFFE) << rectAs(CreateSolidBrush(0xFFFFFE));
+
+        auto ellipse = std::make_shared<cEllipse>(settings);
+        ellipse->Create(100, 80, 80, 60, 2, kRed, 9, kBlue, false, QString());
+        QTest::newRow("ellipse fill style 9") << std::shared_ptr<cShape>(ellipse) << Reference([](DeviceContext& dc) {
+            dc.SelectPen(CreatePen(2, kRed));
+            dc.SelectBrush(NullBrush());
+            dc.Ellipse(60, 50, 140, 110);
+        });
+    }
+    void valuesOutsideTheAttributeRanges()
+    {
+        QFETCH(std::shared_ptr<cShape>, shape);
+        QFETCH(Reference, reference);
+        auto prepared = [](DeviceContext& dc) {
+            dc.SetBkMode(OPAQUE);
+            dc.SetBkColor(RGB(0, 200, 0));
+        };
+        QImage drawn = Canvas(0xff808080);
+        DeviceContext dd(drawn);
+        prepared(dd);
+        shape->Draw(dd, false);
+        QImage expected = Canvas(0xff808080);
+        DeviceContext de(expected);
+        prepared(de);
+        reference(de);
+        QVERIFY(drawn != Canvas(0xff808080));
+        QCOMPARE(drawn, expected);
+    }
+
     void targetLeftAsFound()
     {
         settings.NameObjects = true;

@@ -302,10 +302,6 @@ private slots:
         QTest::newRow("a non-number") << QByteArray(line + "x\r\n0\r\n");
         QTest::newRow("a number with a plus") << QByteArray(line + "+1\r\n0\r\n");
         QTest::newRow("a number past 32 bits") << QByteArray(line + "1\r\n4294967296\r\n");
-        QTest::newRow("width 7") << QByteArray(line + "7\r\n0\r\n");
-        QTest::newRow("width 0") << QByteArray(line + "0\r\n0\r\n");
-        QTest::newRow("colour past 24 bits") << QByteArray(line + "1\r\n16777216\r\n");
-        QTest::newRow("negative colour") << QByteArray(line + "1\r\n-1\r\n");
         QTest::newRow("name without quotes") << QByteArray("\"cPoint\"\r\nname\r\n0\r\n0\r\n\"\"\r\n1\r\n0\r\n");
         QTest::newRow("coordinate past 2^30")
             << QByteArray("\"cPoint\"\r\n\"\"\r\n1073741825\r\n0\r\n\"\"\r\n1\r\n0\r\n");
@@ -314,9 +310,6 @@ private slots:
             << QByteArray("\"cPolyline\"\r\n\"\"\r\n2147483647\r\n0\r\n0\r\n\"\"\r\n0\r\n0\r\n\"\"\r\n1\r\n0\r\n");
         QTest::newRow("LastIndex beyond the lines left")
             << QByteArray("\"cPolygon\"\r\n\"\"\r\n3\r\n0\r\n0\r\n\"\"\r\n0\r\n0\r\n\"\"\r\n1\r\n0\r\n0\r\n0\r\n");
-        QTest::newRow("fill style 8")
-            << QByteArray("\"cRectangle\"\r\n\"\"\r\n0\r\n0\r\n\"\"\r\n0\r\n0\r\n\"\"\r\n0\r\n0\r\n\"\"\r\n0\r\n0\r\n\"\"\r\n"
-                          "1\r\n0\r\n8\r\n0\r\n");
     }
     void malformed()
     {
