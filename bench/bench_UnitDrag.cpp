@@ -10,6 +10,14 @@
 // class k alone.
 // BM_Repaint/N: the full repaint of a drawing of N such shapes (grid dots,
 // every shape). Target: linear in N; the counter "us_per_shape" stays flat.
+// BM_RepaintWidePen/W: the full repaint of the seven classes, one of each
+// across most of the canvas, all with a pen W pixels wide, as a geometry
+// file may give them (past the widest figure pen they draw at that bound).
+// Target: a few milliseconds, whatever W.
+// BM_RepaintWideZigzag/W: the full repaint of one polygon of 10,000
+// vertices zigzagging across the canvas with a pen W pixels wide, the
+// record that costs most per vertex. Target: within a few times the 1-pixel
+// pen's time, whatever W.
 #include "bench/RunAgainst.h"
 #include "unit/DragTools.h"
 #include "unit/frmMain.h"
@@ -168,6 +176,64 @@ void BM_Repaint(benchmark::State& state)
         state.counters["us_per_shape"] = 1e6 * seconds / static_cast<double>(state.iterations()) / n;
 }
 BENCHMARK(BM_Repaint)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_RepaintWidePen(benchmark::State& state)
+{
+    const int32_t width = static_cast<int32_t>(state.range(0));
+    auto form = Window(0, -1, false);
+    const UnitGlobals& g = form->G;
+    const std::array<int32_t, 5> xs{100, 700, 650, 400, 120};
+    const std::array<int32_t, 5> ys{100, 150, 700, 600, 650};
+    auto& shapes = form->G.Shapes;
+    auto add = [&](auto shape, ShapeResult made) {
+        if (made != ShapeResult::Ok)
+            state.SkipWithError("a shape could not be made");
+        shapes.push_back(std::move(shape));
+    };
+    auto point = std::make_unique<cPoint>(g);
+    auto made = point->Create(400, 400, width, 0xFF, false, QString());
+    add(std::move(point), made);
+    auto line = std::make_unique<cLine>(g);
+    made = line->Create(50, 60, 750, 740, width, 0xFF00, false, QString());
+    add(std::move(line), made);
+    auto polyline = std::make_unique<cPolyline>(g);
+    made = polyline->Create(xs, ys, 4, width, 0xFF0000, false, QString());
+    add(std::move(polyline), made);
+    auto rectangle = std::make_unique<cRectangle>(g);
+    made = rectangle->Create(80, 80, 640, 640, width, 0x808080, 2, 0xFF, false, QString());
+    add(std::move(rectangle), made);
+    auto ellipse = std::make_unique<cEllipse>(g);
+    made = ellipse->Create(400, 400, 700, 500, width, 0xFF00FF, 1, 0xFF00, false, QString());
+    add(std::move(ellipse), made);
+    auto arc = std::make_unique<cArc>(g);
+    made = arc->Create(400, 400, 600, 600, 700, 400, 400, 100, width, 0xFFFF, false, QString());
+    add(std::move(arc), made);
+    auto polygon = std::make_unique<cPolygon>(g);
+    made = polygon->Create(xs, ys, 4, width, 0, 7, 0x00FFFF, false, QString());
+    add(std::move(polygon), made);
+    form->RepaintCanvas();
+    PictureCopy copy(form->picCanvas->Image);
+    RunAgainst(state, [&] { form->RepaintCanvas(); }, copy);
+}
+BENCHMARK(BM_RepaintWidePen)->Arg(6)->Arg(64)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_RepaintWideZigzag(benchmark::State& state)
+{
+    const int32_t width = static_cast<int32_t>(state.range(0));
+    auto form = Window(0, -1, false);
+    std::vector<int32_t> xs, ys;
+    for (int i = 0; i < 10000; ++i) {
+        xs.push_back(i % 2 ? 790 : 10);
+        ys.push_back(10 + (i * 7) % 780);
+    }
+    auto polygon = std::make_unique<cPolygon>(form->G);
+    if (polygon->Create(xs, ys, 9999, width, 0, 1, 0x00FFFF, false, QString()) != ShapeResult::Ok)
+        state.SkipWithError("the polygon could not be made");
+    form->G.Shapes.push_back(std::move(polygon));
+    PictureCopy copy(form->picCanvas->Image);
+    RunAgainst(state, [&] { form->RepaintCanvas(); }, copy);
+}
+BENCHMARK(BM_RepaintWideZigzag)->Arg(1)->Arg(64)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }
 
