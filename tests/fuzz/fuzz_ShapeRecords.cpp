@@ -2,14 +2,17 @@
 // scratch file readers use it: a tag, then Load on a new shape of that class,
 // as long as records keep coming. Whatever loads must write back and read
 // again to the same bytes, and must survive the arithmetic of picking and
-// measuring at its extreme coordinates.
+// measuring at its extreme coordinates, and drawing with whatever width,
+// colours and fill style it holds.
 
+#include "platform/gdi/DeviceContext.h"
 #include "platform/text/TextRecordReader.h"
 #include "platform/text/TextRecordWriter.h"
 #include "unit/shapes/ShapeRoutines.h"
 #include "unit/shapes/cShape.h"
 
 #include <QBuffer>
+#include <QImage>
 
 #include <cstdlib>
 #include <memory>
@@ -26,10 +29,10 @@ QByteArray Stored(const cShape& shape)
     return bytes;
 }
 
-// Picking and measuring depend on the shape alone, not on what came before
-// it in the input, so the first few shapes reach every case; exercising every
-// shape at every vertex would only make long inputs slow (one hit test of an
-// arc 2^31 wide walks tens of thousands of chords).
+// Picking, measuring and drawing depend on the shape alone, not on what came
+// before it in the input, so the first few shapes reach every case;
+// exercising every shape at every vertex would only make long inputs slow
+// (one hit test of an arc 2^31 wide walks tens of thousands of chords).
 constexpr int kExercisedShapes = 4;
 
 void Exercise(const cShape& shape)
@@ -46,6 +49,12 @@ void Exercise(const cShape& shape)
         shape.HitTest(points.front().X, points.front().Y);
         shape.HitTest(points.back().X, points.back().Y);
     }
+    // The figure alone: names and labels need fonts, which the values of a
+    // record do not reach.
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(0xffffffff);
+    DeviceContext dc(picture);
+    shape.Draw(dc, false);
 }
 }
 
