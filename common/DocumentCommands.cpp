@@ -42,17 +42,32 @@ QString OverwriteText(const QString& sPath)
 }
 }
 
+namespace {
+// Runs the writer, then pushes what the device still buffers to the file:
+// Qt 6.4's QSaveFile::commit() and QFile::close() report success after a
+// buffered write failed (a full disk), so every byte must be out, without
+// an error on the device, before the file may take the old one's place.
+FileStatus WriteAll(QFileDevice& file, const DeviceWriter& writer)
+{
+    const FileStatus written = writer(file);
+    if (!written)
+        return written;
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return FileStatus::Fail(file.errorString());
+    return FileStatus::Ok();
+}
+}
+
 FileStatus WriteFileAtomically(const QString& sPath, const DeviceWriter& writer)
 {
     QSaveFile file(sPath);
     if (!file.open(QIODevice::WriteOnly))
         return FileStatus::Fail(file.errorString());
-    const FileStatus written = writer(file);
+    const FileStatus written = WriteAll(file, writer);
     if (!written) {
         file.cancelWriting();
         return written;
     }
-    // The commit also fails when any write on the device failed.
     if (!file.commit())
         return FileStatus::Fail(file.errorString());
     return FileStatus::Ok();
@@ -64,9 +79,7 @@ FileStatus WriteScratchFileAtomically(const QString& sPath, const DeviceWriter& 
     QFile file(sPart);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return FileStatus::Fail(file.errorString());
-    FileStatus written = writer(file);
-    if (written && !file.flush())
-        written = FileStatus::Fail(file.errorString());
+    FileStatus written = WriteAll(file, writer);
     file.close();
     if (written && file.error() != QFileDevice::NoError)
         written = FileStatus::Fail(file.errorString());

@@ -52,10 +52,12 @@ void UpdateCaption(frmMainBase& form);
 void SetModified(frmMainBase& form, bool bModified);
 
 // Writes sPath through a QSaveFile: opens it, hands the device to writer,
-// and commits only when the writer reports success. Any failure (opening,
-// the writer, a write error, the commit) discards what was written and
-// leaves an existing file at sPath as it was; the status tells why. Touches
-// no document state: Unit's bitmap export writes through this alone.
+// and commits only when the writer reports success and every byte it wrote
+// reached the file. Any failure (opening, the writer, a write error, also
+// one that only shows when the buffer is flushed, the commit) discards what
+// was written and leaves an existing file at sPath as it was; the status
+// tells why. Touches no document state: Unit's bitmap export writes through
+// this alone.
 FileStatus WriteFileAtomically(const QString& sPath, const DeviceWriter& writer);
 
 // The same for a scratch file of the private folder (the undo picture): a
