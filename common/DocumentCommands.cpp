@@ -1,5 +1,6 @@
 #include "common/DocumentCommands.h"
 
+#include "common/core/ScratchFolder.h"
 #include "common/frmMainBase.h"
 
 #include <QDir>
@@ -8,9 +9,6 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 Q_LOGGING_CATEGORY(lcDocuments, "suite.documents")
 
@@ -73,22 +71,23 @@ FileStatus WriteFileAtomically(const QString& sPath, const DeviceWriter& writer)
     return FileStatus::Ok();
 }
 
-FileStatus WriteScratchFileAtomically(const QString& sPath, const DeviceWriter& writer)
+FileStatus WriteScratchFileAtomically(const ScratchFolder& folder, const QString& sName, const DeviceWriter& writer)
 {
-    const QString sPart = sPath + ".part";
-    QFile file(sPart);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return FileStatus::Fail(file.errorString());
-    FileStatus written = WriteAll(file, writer);
+    const QString sPart = sName + ".part";
+    QFile file;
+    FileStatus written = folder.Open(sPart, file, QIODevice::WriteOnly);
+    if (!written)
+        return written;
+    written = WriteAll(file, writer);
     file.close();
     if (written && file.error() != QFileDevice::NoError)
         written = FileStatus::Fail(file.errorString());
-    // rename() replaces the old file in one step, so it stays whole until
+    // The rename replaces the old file in one step, so it stays whole until
     // the new one is complete.
-    if (written && std::rename(QFile::encodeName(sPart).constData(), QFile::encodeName(sPath).constData()) != 0)
-        written = FileStatus::Fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (written)
+        written = folder.Rename(sPart, sName);
     if (!written)
-        QFile::remove(sPart);
+        folder.RemoveFile(sPart);
     return written;
 }
 

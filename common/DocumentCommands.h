@@ -21,6 +21,7 @@
 #include <functional>
 
 class QIODevice;
+class ScratchFolder;
 class frmMainBase;
 
 // A writer of one file's content onto a device opened for writing; it
@@ -60,11 +61,13 @@ void SetModified(frmMainBase& form, bool bModified);
 // this alone.
 FileStatus WriteFileAtomically(const QString& sPath, const DeviceWriter& writer);
 
-// The same for a scratch file of the private folder (the undo picture): a
-// failed write leaves the file that was there whole, but the file is not
-// synced to the disk, since it need not outlive the run. Written under
-// sPath + ".part", which takes the place of sPath once complete.
-FileStatus WriteScratchFileAtomically(const QString& sPath, const DeviceWriter& writer);
+// The same for the scratch file sName of the private folder (Unit's
+// clipboard, cut and undo files, the undo picture): a failed write leaves the
+// file that was there whole, but the file is not synced to the disk, since it
+// need not outlive the run. Written under sName + ".part", which takes the
+// place of sName once complete; both relative to the folder's descriptor, so
+// a folder deleted or replaced during the run makes the write fail.
+FileStatus WriteScratchFileAtomically(const ScratchFolder& folder, const QString& sName, const DeviceWriter& writer);
 
 // Writes the document to sPath: WriteFileAtomically with the program's
 // WriteDocument hook. Only once the file is committed does it become the

@@ -44,16 +44,25 @@ void CopyCanvas(frmMainBase& form)
 FileStatus SaveUndo(frmMainBase& form)
 {
     CopyCanvas(form);
-    const QString sPath = UndoFilePath(form);
-    const FileStatus status
-        = WriteScratchFileAtomically(sPath, [&form](QIODevice& device) { return WriteBitmapFile(device, form.picTemp1); });
+    const FileStatus status = WriteScratchFileAtomically(form.Scratch(), form.Program().UndoFileName,
+        [&form](QIODevice& device) { return WriteBitmapFile(device, form.picTemp1); });
     if (!status)
-        qCWarning(lcUndo) << "writing the undo picture" << sPath << "failed:" << status.sMessage;
+        qCWarning(lcUndo) << "writing the undo picture" << UndoFilePath(form) << "failed:" << status.sMessage;
     form.mnuEditUndo->setEnabled(status.bOk);
     return status;
 }
 
+PictureRead ReadUndoPicture(frmMainBase& form)
+{
+    QFile file;
+    const FileStatus opened = form.Scratch().Open(form.Program().UndoFileName, file, QIODevice::ReadOnly);
+    PictureRead read = opened ? ReadBitmapFile(file) : PictureRead::Failed(opened.sMessage);
+    if (!read.Loaded())
+        qCWarning(lcUndo) << "the undo picture" << UndoFilePath(form) << "cannot be read:" << read.Message;
+    return read;
+}
+
 void DeleteUndoFile(frmMainBase& form)
 {
-    QFile::remove(UndoFilePath(form));
+    form.Scratch().RemoveFile(form.Program().UndoFileName);
 }

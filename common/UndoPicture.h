@@ -11,9 +11,13 @@
 // never restores a partial or older picture. The failure is logged and
 // returned; the operation that asked for the copy goes on either way.
 //
+// ReadUndoPicture reads the undo file back (the picture, or why not: a
+// failure is logged).
+//
 // DeleteUndoFile removes the program's own undo file; a missing file or a
 // failed deletion is silent.
 
+#include "common/core/PictureFile.h"
 #include "platform/text/FileStatus.h"
 
 #include <QString>
@@ -21,6 +25,7 @@
 class frmMainBase;
 
 FileStatus SaveUndo(frmMainBase& form);
+PictureRead ReadUndoPicture(frmMainBase& form);
 void DeleteUndoFile(frmMainBase& form);
-// Where the undo file of this window lives.
+// Where the undo file of this window lives (for messages and logs).
 QString UndoFilePath(frmMainBase& form);

@@ -110,16 +110,9 @@ void EditPaste(frmMain& form)
 
 void EditUndo(frmMain& form)
 {
-    QFile file(UndoFilePath(form));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcEdit) << "the undo picture" << file.fileName() << "cannot be opened:" << file.errorString();
+    PictureRead read = ReadUndoPicture(form);
+    if (!read.Loaded())
         return;
-    }
-    PictureRead read = ReadBitmapFile(file);
-    if (!read.Loaded()) {
-        qCWarning(lcEdit) << "the undo picture" << file.fileName() << "cannot be read:" << read.Message;
-        return;
-    }
     form.picTransfer = std::move(read.Image);
     MosaicGlobals& g = form.G;
     QImage restored = CanvasWith(form, g.CanvasSizeX, g.CanvasSizeY, form.picTransfer);

@@ -90,9 +90,7 @@ void EditUndo(frmMain& form)
     // The scratch copy of the last undo picture goes first: a large canvas
     // is then held once by the canvas and once by the picture read back.
     form.picTemp1 = QImage();
-    QFile file(UndoFilePath(form));
-    PictureRead read = file.open(QIODevice::ReadOnly) ? ReadBitmapFile(file) : PictureRead::Failed(file.errorString());
-    file.close();
+    PictureRead read = ReadUndoPicture(form);
     if (!read.Loaded())
         return;
     const MotifGlobals& g = form.G;

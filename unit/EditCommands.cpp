@@ -24,46 +24,44 @@ namespace {
 const QString ClipboardFileName = QStringLiteral("unit.tmp");
 const QString CutFileName = QStringLiteral("unit.sav");
 
+// A scratch file's path as messages and logs show it; with no scratch
+// folder, its name alone.
 QString ScratchPath(frmMain& form, const QString& sName)
 {
-    return form.Scratch().FilePath(sName);
+    const QString sPath = form.Scratch().FilePath(sName);
+    return sPath.isEmpty() ? sName : sPath;
 }
 
-QString UndoPath(frmMain& form)
+// The records of the shapes fnWanted picks (every shape without it), in
+// place only once all of them are written; a failure is logged.
+bool WriteScratchFile(frmMain& form, const QString& sName, const std::function<bool(const cShape&)>& fnWanted = {})
 {
-    return ScratchPath(form, form.Program().UndoFileName);
-}
-
-// The records of the shapes fnWanted picks (every shape without it),
-// committed only once all of them are written.
-FileStatus WriteScratchFile(const QString& sPath, const ShapeList& shapes,
-                            const std::function<bool(const cShape&)>& fnWanted = {})
-{
-    const FileStatus status = WriteFileAtomically(sPath, [&](QIODevice& device) {
+    const FileStatus status = WriteScratchFileAtomically(form.Scratch(), sName, [&](QIODevice& device) {
         TextRecordWriter nFile(device);
-        return WriteShapes(nFile, shapes, fnWanted);
+        return WriteShapes(nFile, form.G.Shapes, fnWanted);
     });
     if (!status)
-        qCWarning(lcEdit) << "writing" << sPath << "failed:" << status.sMessage;
-    return status;
+        qCWarning(lcEdit) << "writing" << ScratchPath(form, sName) << "failed:" << status.sMessage;
+    return status.bOk;
 }
 
 // Every shape of the file, or nothing (with the read-failure message) when
 // any part of it cannot be read.
-std::optional<ShapeList> ReadScratchFile(frmMain& form, const QString& sPath, bool bSelected, bool bMove)
+std::optional<ShapeList> ReadScratchFile(frmMain& form, const QString& sName, bool bSelected, bool bMove)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcEdit) << "opening" << sPath << "failed:" << file.errorString();
-        ShowReadFailure(form, sPath);
+    QFile file;
+    const FileStatus opened = form.Scratch().Open(sName, file, QIODevice::ReadOnly);
+    if (!opened) {
+        qCWarning(lcEdit) << "opening" << ScratchPath(form, sName) << "failed:" << opened.sMessage;
+        ShowReadFailure(form, ScratchPath(form, sName));
         return std::nullopt;
     }
     TextRecordReader nFile(file);
     ShapesRead read = ReadShapes(nFile, form.G, bSelected, bMove);
     if (!read.Complete()) {
-        qCWarning(lcEdit) << "reading" << sPath << "failed:"
+        qCWarning(lcEdit) << "reading" << ScratchPath(form, sName) << "failed:"
                           << (read.End == RecordsEnd::UnknownTag ? "unknown tag " + read.sTag : read.Status.sMessage);
-        ShowReadFailure(form, sPath);
+        ShowReadFailure(form, ScratchPath(form, sName));
         return std::nullopt;
     }
     return std::move(read.Shapes);
@@ -106,9 +104,8 @@ void UpdateEditCommands(frmMain& form)
 
 void CopySelection(frmMain& form)
 {
-    const QString sPath = ScratchPath(form, ClipboardFileName);
-    if (!WriteScratchFile(sPath, form.G.Shapes, IsSelected)) {
-        ShowWriteFailure(form, sPath);
+    if (!WriteScratchFile(form, ClipboardFileName, IsSelected)) {
+        ShowWriteFailure(form, ScratchPath(form, ClipboardFileName));
         return;
     }
     form.G.ClipboardFull = true;
@@ -118,22 +115,20 @@ void CopySelection(frmMain& form)
 void CutSelection(frmMain& form)
 {
     UnitGlobals& g = form.G;
-    const QString sKept = ScratchPath(form, CutFileName);
-    const QString sClipboard = ScratchPath(form, ClipboardFileName);
     // Both files complete before the drawing changes: a failed write leaves
     // the drawing and the clipboard as they were.
-    if (!WriteScratchFile(sKept, g.Shapes, IsNotSelected)) {
-        ShowWriteFailure(form, sKept);
+    if (!WriteScratchFile(form, CutFileName, IsNotSelected)) {
+        ShowWriteFailure(form, ScratchPath(form, CutFileName));
         return;
     }
-    if (!WriteScratchFile(sClipboard, g.Shapes, IsSelected)) {
-        QFile::remove(sKept);
-        ShowWriteFailure(form, sClipboard);
+    if (!WriteScratchFile(form, ClipboardFileName, IsSelected)) {
+        form.Scratch().RemoveFile(CutFileName);
+        ShowWriteFailure(form, ScratchPath(form, ClipboardFileName));
         return;
     }
     g.ClipboardFull = true;
-    std::optional<ShapeList> kept = ReadScratchFile(form, sKept, false, false);
-    QFile::remove(sKept);
+    std::optional<ShapeList> kept = ReadScratchFile(form, CutFileName, false, false);
+    form.Scratch().RemoveFile(CutFileName);
     if (!kept) {
         // The selection is on the clipboard now, the drawing still whole.
         UpdateEditCommands(form);
@@ -147,7 +142,7 @@ void CutSelection(frmMain& form)
 void PasteShapes(frmMain& form)
 {
     UnitGlobals& g = form.G;
-    std::optional<ShapeList> pasted = ReadScratchFile(form, ScratchPath(form, ClipboardFileName), true, true);
+    std::optional<ShapeList> pasted = ReadScratchFile(form, ClipboardFileName, true, true);
     if (!pasted)
         return;
     SetAllSelected(form, false);
@@ -160,13 +155,13 @@ void PasteShapes(frmMain& form)
 
 void SaveShapesUndo(frmMain& form)
 {
-    form.mnuEditUndo->setEnabled(static_cast<bool>(WriteScratchFile(UndoPath(form), form.G.Shapes)));
+    form.mnuEditUndo->setEnabled(WriteScratchFile(form, form.Program().UndoFileName));
 }
 
 void RestoreUndo(frmMain& form)
 {
     UnitGlobals& g = form.G;
-    std::optional<ShapeList> restored = ReadScratchFile(form, UndoPath(form), false, false);
+    std::optional<ShapeList> restored = ReadScratchFile(form, form.Program().UndoFileName, false, false);
     // One restore per copy; a copy that cannot be read is no copy either.
     form.mnuEditUndo->setEnabled(false);
     if (!restored)
@@ -185,6 +180,6 @@ void SelectAllShapes(frmMain& form)
 
 void DeleteTempFiles(frmMain& form)
 {
-    QFile::remove(ScratchPath(form, ClipboardFileName));
-    QFile::remove(UndoPath(form));
+    form.Scratch().RemoveFile(ClipboardFileName);
+    form.Scratch().RemoveFile(form.Program().UndoFileName);
 }

@@ -6,6 +6,7 @@
 
 #include "../support/SmallDisk.h"
 #include "common/DocumentCommands.h"
+#include "common/core/ScratchFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,10 @@ private slots:
         REQUIRE_SMALL_DISK();
         QFETCH(bool, scratch);
         QFETCH(int, bytes);
-        const QString sPath = SmallDisk::Path() + "/drawing";
+        SmallDisk::ScratchHere here;
+        ScratchFolder folder("unit");
+        const QString sFolder = scratch ? folder.Path() : SmallDisk::Path();
+        const QString sPath = sFolder + "/drawing";
         {
             QFile old(sPath);
             QVERIFY(old.open(QIODevice::WriteOnly) && old.write(kOld) == kOld.size());
@@ -52,24 +56,27 @@ private slots:
             return FileStatus::Ok();
         };
         const FileStatus status
-            = scratch ? WriteScratchFileAtomically(sPath, writer) : WriteFileAtomically(sPath, writer);
+            = scratch ? WriteScratchFileAtomically(folder, "drawing", writer) : WriteFileAtomically(sPath, writer);
 
         QVERIFY(!status);
         QVERIFY(!status.sMessage.isEmpty());
         QCOMPARE(SmallDisk::Bytes(sPath), kOld);
-        QCOMPARE(QDir(SmallDisk::Path()).entryList(QDir::Files), (QStringList{"drawing", "filler"}));
+        const QStringList files = scratch ? QStringList{"drawing", "scratch.lock"} : QStringList{"drawing", "filler"};
+        QCOMPARE(QDir(sFolder).entryList(QDir::Files), files);
     }
 
     void writeSucceedsOnceThereIsRoom()
     {
         REQUIRE_SMALL_DISK();
-        const QString sPath = SmallDisk::Path() + "/drawing";
+        SmallDisk::ScratchHere here;
+        ScratchFolder folder("unit");
         const QByteArray bytes(15000, 'n');
         for (const bool bScratch : {false, true}) {
             const DeviceWriter writer = [&](QIODevice& device) {
                 return device.write(bytes) == bytes.size() ? FileStatus::Ok() : FileStatus::Fail(device.errorString());
             };
-            QVERIFY(bScratch ? WriteScratchFileAtomically(sPath, writer) : WriteFileAtomically(sPath, writer));
+            const QString sPath = (bScratch ? folder.Path() : SmallDisk::Path()) + "/drawing";
+            QVERIFY(bScratch ? WriteScratchFileAtomically(folder, "drawing", writer) : WriteFileAtomically(sPath, writer));
             QCOMPARE(SmallDisk::Bytes(sPath), bytes);
         }
     }

@@ -3,10 +3,10 @@
 // that was there as it was, and nothing half-written beside it.
 
 #include "common/DocumentCommands.h"
+#include "common/core/ScratchFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 class tst_ScratchFile : public QObject {
@@ -23,14 +23,14 @@ private slots:
     {
         QFETCH(bool, writerSucceeds);
         QFETCH(QByteArray, after);
-        QTemporaryDir dir;
-        const QString sPath = dir.filePath("motif.und");
+        ScratchFolder folder("motif");
+        const QString sPath = folder.FilePath("motif.und");
         QFile old(sPath);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old picture");
         old.close();
 
-        const FileStatus status = WriteScratchFileAtomically(sPath, [&](QIODevice& device) {
+        const FileStatus status = WriteScratchFileAtomically(folder, "motif.und", [&](QIODevice& device) {
             device.write("new pic");
             return writerSucceeds ? (device.write("ture"), FileStatus::Ok()) : FileStatus::Fail("no memory");
         });
@@ -39,14 +39,14 @@ private slots:
         QFile file(sPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), after);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"motif.und"});
+        QCOMPARE(QDir(folder.Path()).entryList(QDir::Files), (QStringList{"motif.und", "scratch.lock"}));
     }
 
-    void folderGoneIsReported()
+    void noFolderIsReported()
     {
-        QTemporaryDir dir;
-        const QString sPath = dir.filePath("gone/motif.und");
-        const FileStatus status = WriteScratchFileAtomically(sPath, [](QIODevice&) { return FileStatus::Ok(); });
+        ScratchFolder folder("motif");
+        QVERIFY(folder.Remove());
+        const FileStatus status = WriteScratchFileAtomically(folder, "motif.und", [](QIODevice&) { return FileStatus::Ok(); });
         QVERIFY(!status);
         QVERIFY(!status.sMessage.isEmpty());
     }

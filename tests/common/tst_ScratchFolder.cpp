@@ -1,6 +1,7 @@
-// The private scratch folder: where it is made, its mode, that no two
-// programs share one, its removal with everything in it, and the main
-// window's ownership of it.
+// The private scratch folder: where it is made (never in a runtime folder
+// others may enter), its mode, that no two programs share one, the removal
+// of folders whose runs ended, its removal with everything in it, and the
+// main window's ownership of it.
 
 #include "ShellTestWindow.h"
 #include "common/core/ScratchFolder.h"
@@ -11,7 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 int Mode(const QString& sPath)
@@ -62,7 +67,10 @@ private slots:
     void madePrivateUnderTheRuntimeFolder();
     void otherwiseUnderTheTemporaryFolder_data();
     void otherwiseUnderTheTemporaryFolder();
+    void runtimeFolderOthersMayEnterIsNotUsed_data();
+    void runtimeFolderOthersMayEnterIsNotUsed();
     void twoCopiesNeverShareAFolder();
+    void foldersOfEndedRunsRemovedAtStart();
     void removedWithItsContent();
     void failureReported();
     void ownedByTheMainWindow();
@@ -104,6 +112,36 @@ void tst_ScratchFolder::otherwiseUnderTheTemporaryFolder()
     QCOMPARE(Mode(folder.Path()), 0700);
 }
 
+void tst_ScratchFolder::runtimeFolderOthersMayEnterIsNotUsed_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherOwner");
+    QTest::newRow("open to the group and others") << 0755 << false;
+    QTest::newRow("open to the group") << 0770 << false;
+    QTest::newRow("another user's") << 0700 << true;
+}
+
+void tst_ScratchFolder::runtimeFolderOthersMayEnterIsNotUsed()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
+    QTemporaryDir runtime;
+    QTemporaryDir temp;
+    QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), mode_t(mode)) == 0);
+    if (otherOwner) {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        QVERIFY(::chown(QFile::encodeName(runtime.path()).constData(), 65534, 65534) == 0);
+    }
+    EnvironmentVariable xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    EnvironmentVariable tmpdir("TMPDIR", QFile::encodeName(temp.path()));
+    QCOMPARE(ScratchFolder::BaseFolder(), QDir(temp.path()).absolutePath());
+    ScratchFolder folder("mosaic");
+    QVERIFY2(folder.IsValid(), qPrintable(folder.ErrorString()));
+    QCOMPARE(QFileInfo(folder.Path()).absolutePath(), QDir(temp.path()).absolutePath());
+    QVERIFY(QDir(runtime.path()).isEmpty());
+}
+
 void tst_ScratchFolder::twoCopiesNeverShareAFolder()
 {
     ScratchFolder first("unit");
@@ -112,6 +150,78 @@ void tst_ScratchFolder::twoCopiesNeverShareAFolder()
     QVERIFY(first.Path() != second.Path());
     QVERIFY(WriteFile(first.FilePath("unit.und")));
     QVERIFY(!QFile::exists(second.FilePath("unit.und")));
+}
+
+// A run in a process of its own that makes its folder, writes a file in it
+// and waits to be killed: killed, it ends without removing anything.
+struct OtherRun {
+    pid_t Pid = -1;
+    QString Folder;
+
+    explicit OtherRun(const QString& sPrefix)
+    {
+        int report[2];
+        if (::pipe(report) != 0)
+            return;
+        Pid = ::fork();
+        if (Pid == 0) {
+            ::close(report[0]);
+            ScratchFolder folder(sPrefix);
+            WriteFile(folder.FilePath("unit.tmp"));
+            const QByteArray path = QFile::encodeName(folder.Path()) + '\n';
+            if (::write(report[1], path.constData(), size_t(path.size())) != path.size())
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(report[1]);
+        QByteArray path;
+        char c;
+        while (Pid > 0 && ::read(report[0], &c, 1) == 1 && c != '\n')
+            path += c;
+        ::close(report[0]);
+        Folder = QFile::decodeName(path);
+    }
+    ~OtherRun() { Kill(); }
+    void Kill()
+    {
+        if (Pid <= 0)
+            return;
+        ::kill(Pid, SIGKILL);
+        ::waitpid(Pid, nullptr, 0);
+        Pid = -1;
+    }
+};
+
+void tst_ScratchFolder::foldersOfEndedRunsRemovedAtStart()
+{
+    QTemporaryDir runtime;
+    EnvironmentVariable xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    OtherRun killed("unit");
+    OtherRun alive("unit");
+    OtherRun otherProgram("mosaic");
+    for (const OtherRun* run : {&killed, &alive, &otherProgram})
+        QVERIFY2(QFileInfo(run->Folder + "/unit.tmp").isFile(), qPrintable(run->Folder));
+    killed.Kill();
+    otherProgram.Kill();
+    // Not a folder of a run (another name, no lock): left alone.
+    QVERIFY(QDir(runtime.path()).mkdir("unit-plain"));
+    QVERIFY(QDir(runtime.path()).mkdir("unit-noLock"));
+
+    ScratchFolder next("unit");
+    QVERIFY(next.IsValid());
+    QVERIFY(!QFileInfo::exists(killed.Folder));
+    QVERIFY(QFileInfo(alive.Folder + "/unit.tmp").isFile());
+    QVERIFY(QFileInfo::exists(otherProgram.Folder));
+    QVERIFY(QFileInfo::exists(runtime.path() + "/unit-plain"));
+    QVERIFY(QFileInfo::exists(runtime.path() + "/unit-noLock"));
+
+    // The live run's folder goes at the next start after that run has ended;
+    // the folder of this process's own live run stays.
+    alive.Kill();
+    ScratchFolder after("unit");
+    QVERIFY(!QFileInfo::exists(alive.Folder));
+    QVERIFY(QFileInfo(next.Path()).isDir());
 }
 
 void tst_ScratchFolder::removedWithItsContent()

@@ -1,7 +1,7 @@
 // The undo picture of Mosaic and Motif: the canvas picture, exactly the
 // canvas size, written whole as a bitmap into the window's private folder
-// before Undo is enabled; removed when the window closes, each program
-// removing its own.
+// before Undo is enabled, never through a folder replaced during the run;
+// removed when the window closes, each program removing its own.
 
 #include "ShellTestWindow.h"
 
@@ -9,7 +9,10 @@
 #include "common/core/BitmapFile.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -45,6 +48,18 @@ QImage Gradient(int nWidth, int nHeight)
             row[x] = qRgb(x % 256, y % 256, (x + y) % 256);
     }
     return picture;
+}
+
+void WriteBytes(const QString& sPath, const QByteArray& bytes)
+{
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+}
+
+QByteArray ReadBytes(const QString& sPath)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QImage ReadUndoFile(const QString& sPath)
@@ -99,13 +114,59 @@ private slots:
         form.G.CanvasSizeY = 10;
         form.picCanvas->Image = Gradient(20, 10);
         QVERIFY(SaveUndo(form));
-        // A folder gone from under the program: the copy cannot be written,
-        // so the older copy must not be offered either.
+        // No folder any more: the copy cannot be written, so the older copy
+        // must not be offered either, and nothing goes to the working folder.
         QVERIFY(form.Scratch().Remove());
+        QTemporaryDir working;
+        const QString sWasCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(working.path()));
         const FileStatus status = SaveUndo(form);
+        QDir::setCurrent(sWasCurrent);
         QVERIFY(!status);
         QVERIFY(!status.sMessage.isEmpty());
         QVERIFY(!form.mnuEditUndo->isEnabled());
+        QVERIFY(QDir(working.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // A cleaner of the temporary folder deletes the folder during the run and
+    // another user makes one of that name, with links in it to a file of the
+    // first user's: the next copy is not written through them, Undo does
+    // not read what was planted, and the end of the run leaves that folder
+    // (not the program's) alone.
+    void replacedFolderSteersNoWrite_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("deleted") << QString();
+        QTest::newRow("link as the part file") << "mosaic.und.part";
+        QTest::newRow("link as the undo file") << "mosaic.und";
+    }
+    void replacedFolderSteersNoWrite()
+    {
+        QFETCH(QString, link);
+        QTemporaryDir victim;
+        const QString sVictim = victim.filePath("notes.txt");
+        WriteBytes(sVictim, "the user's notes");
+        QString sPlanted;
+        {
+            UndoWindow form(ProgramKind::Mosaic, "mosaic.und");
+            form.G.CanvasSizeX = 8;
+            form.G.CanvasSizeY = 8;
+            form.picCanvas->Image = Gradient(8, 8);
+            QVERIFY(SaveUndo(form));
+            sPlanted = form.Scratch().Path();
+            QVERIFY(QDir(sPlanted).removeRecursively());
+            if (!link.isEmpty()) {
+                QVERIFY(QDir().mkdir(sPlanted));
+                QVERIFY(QFile::link(sVictim, sPlanted + "/" + link));
+            }
+
+            QVERIFY(!SaveUndo(form));
+            QVERIFY(!form.mnuEditUndo->isEnabled());
+            QVERIFY(!ReadUndoPicture(form).Loaded());
+            QCOMPARE(ReadBytes(sVictim), QByteArray("the user's notes"));
+        }
+        QCOMPARE(QFileInfo::exists(sPlanted), !link.isEmpty());
+        QDir(sPlanted).removeRecursively();
     }
 
     void closingRemovesOnlyTheProgramsOwnFile()

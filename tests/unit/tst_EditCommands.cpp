@@ -257,6 +257,7 @@ void tst_EditCommands::failedCutChangesNothing_data()
     QTest::newRow("read-only folder") << "read-only" << "unit.sav";
     QTest::newRow("kept shapes' file") << "block" << "unit.sav";
     QTest::newRow("clipboard file") << "block" << "unit.tmp";
+    QTest::newRow("no scratch folder") << "no folder" << "unit.sav";
 }
 
 void tst_EditCommands::failedCutChangesNothing()
@@ -272,13 +273,16 @@ void tst_EditCommands::failedCutChangesNothing()
         if (::geteuid() == 0)
             QSKIP("a read-only folder does not stop root");
         QVERIFY(QFile::setPermissions(sFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    } else if (how == "no folder") {
+        QVERIFY(w.form->Scratch().Remove());
     } else {
         Block(w.ScratchFile(failing));
     }
 
     w.form->mnuEditCut->trigger();
     QFile::setPermissions(sFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(w.Prompts(), QStringList{"Δεν μπορώ να γράψω το αρχείο '" + w.ScratchFile(failing) + "'"});
+    const QString sShown = how == "no folder" ? failing : w.ScratchFile(failing);
+    QCOMPARE(w.Prompts(), QStringList{"Δεν μπορώ να γράψω το αρχείο '" + sShown + "'"});
     QCOMPARE(w.msg.Calls.first().Style, 48);
     QCOMPARE(w.Names(), (QStringList{"ε1", "ε2", "ε3"}));
     QCOMPARE(w.Selected(), (QStringList{"ε1", "ε3"}));
