@@ -169,8 +169,13 @@ PictureRead ReadBitmapFile(QIODevice& device)
     if (nGap > 0 && device.skip(nGap) != nGap)
         return Unreadable();
     // A file that cannot hold the rows it announces takes no memory for them.
-    if (!device.isSequential() && device.size() - device.pos() < nRowBytes * nHeight)
-        return Unreadable();
+    // The rows' bytes can pass even 63 bits (a row of up to 6.4 GB, up to
+    // 2^31 rows), so they are measured against the file by a division.
+    if (!device.isSequential()) {
+        const qint64 nLeft = device.size() - device.pos();
+        if (nLeft < 0 || nRowBytes > nLeft / nHeight)
+            return Unreadable();
+    }
 
     QImage image(nWidth, nHeight, QImage::Format_RGB32);
     if (image.isNull())

@@ -10,7 +10,8 @@
 // of any size: the undo picture of a large canvas is restored whole, with
 // no size limit and no allocation limit but the memory itself (a picture
 // whose memory cannot be had is reported as unreadable). Anything else, or
-// a file shorter than its header says, is unreadable.
+// a file shorter than its header says (found before any memory is taken for
+// the picture, whatever sizes the header gives), is unreadable.
 
 #include "platform/text/FileStatus.h"
 #include "common/core/PictureFile.h"

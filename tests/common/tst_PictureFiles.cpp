@@ -337,6 +337,11 @@ void tst_PictureFiles::ownBitmapUnreadable_data()
     QTest::newRow("zero width") << BitmapHeader(0, 5);
     // 40 GB announced by 54 bytes: refused before any memory is taken.
     QTest::newRow("size the file cannot hold") << BitmapHeader(100000, 100000);
+    // Sizes whose byte counts overflow any 32-bit and even a signed 64-bit
+    // product: refused all the same.
+    QTest::newRow("widest and tallest") << BitmapHeader(INT32_MAX, INT32_MAX);
+    QTest::newRow("widest and tallest, top-down") << BitmapHeader(INT32_MAX, -INT32_MAX);
+    QTest::newRow("one row of the widest") << BitmapHeader(INT32_MAX, 1);
 }
 
 void tst_PictureFiles::ownBitmapUnreadable()
