@@ -9,6 +9,11 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 
 Q_LOGGING_CATEGORY(lcDocuments, "suite.documents")
 
@@ -38,9 +43,7 @@ QString OverwriteText(const QString& sPath)
 {
     return "Τό Αρχείο ' " + sPath + "' Υπάρχει. Να Χρησιμοποιηθεί?";
 }
-}
 
-namespace {
 // Runs the writer, then pushes what the device still buffers to the file:
 // Qt 6.4's QSaveFile::commit() and QFile::close() report success after a
 // buffered write failed (a full disk), so every byte must be out, without
@@ -61,7 +64,12 @@ FileStatus WriteFileAtomically(const QString& sPath, const DeviceWriter& writer)
     QSaveFile file(sPath);
     if (!file.open(QIODevice::WriteOnly))
         return FileStatus::Fail(file.errorString());
-    const FileStatus written = WriteAll(file, writer);
+    FileStatus written = WriteAll(file, writer);
+    // An error the disk reports only when the file is synced (a network file
+    // system, delayed allocation) must keep the old file too: synced and
+    // checked here, before the commit.
+    if (written && ::fsync(file.handle()) != 0)
+        written = FileStatus::Fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (!written) {
         file.cancelWriting();
         return written;
