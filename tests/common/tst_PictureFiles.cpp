@@ -85,6 +85,19 @@ QByteArray Gif(int nWidth, int nHeight)
     return bytes;
 }
 
+// A 4 x 3 bitmap of 8-bit run-length codes over the colours red, green
+// and blue (indices 0 to 2).
+QByteArray RunLengthBitmap(const QByteArray& codes)
+{
+    QByteArray bytes = BitmapHeader(4, 3);
+    bytes[10] = char(54 + 12);
+    bytes[28] = 8;
+    bytes[30] = 1;
+    bytes[46] = 3;
+    bytes.append(QByteArray("\x00\x00\xFF\x00\x00\xFF\x00\x00\xFF\x00\x00\x00", 12));
+    return bytes + codes;
+}
+
 QByteArray Jpeg(const QImage& image)
 {
     QBuffer buffer;
@@ -135,6 +148,8 @@ private slots:
     void tooLargeRefusedFromTheHeader();
     void unreadable_data();
     void unreadable();
+    void runLengthSkipsShowTheBackground_data();
+    void runLengthSkipsShowTheBackground();
     void bitmapWrittenAndReadBack_data();
     void bitmapWrittenAndReadBack();
     void bitmapOfAnotherFormat();
@@ -209,6 +224,10 @@ void tst_PictureFiles::unreadable_data()
     QTest::newRow("bitmap header cut short") << BitmapHeader(20, 20).left(20);
     QTest::newRow("gif header cut short") << Gif(20, 20).left(8);
     QTest::newRow("bitmap without its pixels") << BitmapHeader(20, 20);
+    QTest::newRow("bitmap without its last row") << Bitmap(RandomPicture(7, 5)).chopped(24);
+    // Runs of two red, then of one green, then the data ends.
+    QTest::newRow("run-length codes cut short") << RunLengthBitmap(QByteArray("\x02\x00\x00\x00\x01", 5));
+    QTest::newRow("run-length pixels cut short") << RunLengthBitmap(QByteArray("\x00\x04\x00\x01", 4));
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     FromArt({"rg"}).save(&png, "PNG");
@@ -221,6 +240,27 @@ void tst_PictureFiles::unreadable()
     const PictureRead read = Read(bytes);
     QCOMPARE(read.Result, Outcome::Unreadable);
     QVERIFY(read.Image.isNull());
+}
+
+void tst_PictureFiles::runLengthSkipsShowTheBackground_data()
+{
+    QTest::addColumn<QByteArray>("codes");
+    QTest::addColumn<QStringList>("art"); // '.' white: the background
+    QTest::newRow("rows ended early, then the picture")
+        << QByteArray("\x02\x00\x00\x00\x01\x01\x00\x00\x00\x01", 10) << QStringList{"....", "g...", "rr.."};
+    QTest::newRow("a jump") << QByteArray("\x01\x02\x00\x02\x02\x01\x01\x01\x00\x01", 10)
+                            << QStringList{"....", "...g", "b..."};
+    QTest::newRow("every pixel") << QByteArray("\x04\x00\x00\x00\x04\x01\x00\x00\x04\x02\x00\x01", 12)
+                                 << QStringList{"bbbb", "gggg", "rrrr"};
+}
+
+void tst_PictureFiles::runLengthSkipsShowTheBackground()
+{
+    QFETCH(QByteArray, codes);
+    QFETCH(QStringList, art);
+    const PictureRead read = Read(RunLengthBitmap(codes));
+    QVERIFY2(read.Loaded(), qPrintable(read.Message));
+    COMPARE_ART(ToArt(read.Image), art);
 }
 
 void tst_PictureFiles::bitmapWrittenAndReadBack_data()
@@ -304,7 +344,7 @@ void tst_PictureFiles::undoPictureBeyondTheReadersLimit()
     QImageReader::setAllocationLimit(1);
     const QImage image = RandomPicture(700, 500);
     const QByteArray bytes = Bitmap(image);
-    QCOMPARE(Read(bytes, QSize(1000, 1000)).Result, Outcome::Unreadable);
+    QVERIFY(QImage::fromData(bytes, "BMP").isNull());
     const PictureRead undo = ReadBack(bytes);
     QImageReader::setAllocationLimit(nOldLimit);
     QVERIFY(undo.Loaded());

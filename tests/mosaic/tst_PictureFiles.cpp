@@ -10,6 +10,7 @@
 #include "mosaic/EditCommands.h"
 #include "platform/ui/ScriptedCommonDialog.h"
 #include "platform/ui/ScriptedMessageBox.h"
+#include "tests/support/DamagedPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,6 +214,18 @@ private slots:
         // Refused from its header: the pixels it claims are never read.
         QTest::newRow("a header claiming 40000 x 30000")
             << BitmapHeader(40000, 30000) << QString("Η εικόνα 40000X30000 είναι πολύ μεγάλη!\r\n\r\nΜέχρι 500X500.");
+        // The decoder would show the rows it never reached as leftover memory.
+        const QImage picture = Traceable(200, 150);
+        for (const int nBits : {8, 24})
+            for (const bool bTopDown : {false, true})
+                for (const int nPerMille : {1, 500, 999})
+                    QTest::addRow("%d bits, %s, cut after %d/1000 of its pixels", nBits,
+                                  bTopDown ? "top-down" : "bottom-up", nPerMille)
+                        << CutBitmap(BitmapBytes(picture, nBits, bTopDown), nPerMille)
+                        << QString("Δεν μπορω να φορτώσω την εικόνα %1");
+        // The screen is the picture's size: its decoder would take 16 GB.
+        QTest::newRow("a GIF whose screen is 65535 x 65535")
+            << GifOnALargeScreen(65535, 65535) << QString("Η εικόνα 65535X65535 είναι πολύ μεγάλη!\r\n\r\nΜέχρι 500X500.");
     }
     void refusedFilesChangeNothing()
     {
@@ -229,6 +242,30 @@ private slots:
         QCOMPARE(w.msg.Calls[0].Style, int(StyleQuestionOk));
         QCOMPARE(w->G.FileName, QString("untitled"));
         QCOMPARE(w->picCanvas->Image, picture);
+    }
+
+    // A GIF cut short inside its pixels opens with the rows it holds; the
+    // pixels it lacks show the canvas colour, the same at every open.
+    void gifCutShortShowsTheBackgroundWhereItEnds()
+    {
+        MosaicWithFiles w;
+        const QList<QRgb> colours{qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 0), qRgb(255, 255, 255)};
+        const QImage picture = Placed(Blank(40, 30, colours[0]), Blank(40, 15, colours[1]), 0, 15);
+        const QByteArray whole = GifOf(picture, colours);
+        const QString sPath = w.dir.filePath("cut.gif");
+        // Each pixel takes six bits: about 10 of the 30 rows remain.
+        WriteFile(sPath, whole.left(whole.size() * 10 / 30));
+
+        w.Open(sPath);
+        QVERIFY(w.msg.Calls.isEmpty());
+        const QImage first = w->picCanvas->Image;
+        QCOMPARE(first.size(), QSize(40, 30));
+        QCOMPARE(first.copy(0, 0, 40, 8), picture.copy(0, 0, 40, 8));
+        QCOMPARE(first.copy(0, 12, 40, 18), Blank(40, 18, w->CanvasBackColor()));
+
+        w->picCanvas->Image = Traceable(500, 300);
+        w.Open(sPath);
+        QCOMPARE(w->picCanvas->Image, first);
     }
 
     void gifAndJpegAreSavedAsBitmapsBesideThem_data()

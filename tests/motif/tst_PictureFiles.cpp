@@ -5,6 +5,7 @@
 #include "common/DocumentCommands.h"
 #include "common/StatusBar.h"
 #include "common/core/BitmapFile.h"
+#include "tests/support/DamagedPictures.h"
 #include "tests/support/RandomPicture.h"
 
 #include <QBuffer>
@@ -74,21 +75,42 @@ private slots:
         QCOMPARE(w.Canvas(), earlier);
     }
 
-    void unreadablePictureIsTold()
+    void refusedFilesChangeNothing_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("prompt");  // %1: the path
+        const QString sCannot = "Δεν μπορω να φορτώσω την εικόνα %1";
+        QTest::newRow("no picture") << QByteArray("no picture here") << sCannot;
+        const QImage picture = RandomPicture(200, 150, 3);
+        for (const int nBits : {8, 24})
+            for (const bool bTopDown : {false, true})
+                QTest::addRow("%d bits, %s, cut short", nBits, bTopDown ? "top-down" : "bottom-up")
+                    << CutBitmap(BitmapBytes(picture, nBits, bTopDown), 300) << sCannot;
+        QTest::newRow("a GIF whose screen is 65535 x 65535")
+            << GifOnALargeScreen(65535, 65535) << QString("Η εικόνα 65535X65535 είναι πολύ μεγάλη!\r\n\r\nΜέχρι 500X500.");
+    }
+    void refusedFilesChangeNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, prompt);
         MotifWindow w;
+        const QImage motif = RandomPicture(30, 20, 1);
+        QVERIFY(w.Open(motif, "earlier.bmp"));
+        w.Layout(2);
+        const QImage canvas = w.Canvas();
         const QString sPath = w.dir.filePath("notes.bmp");
         QFile file(sPath);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("no picture here");
+        file.write(bytes);
         file.close();
         w.dlg.Replies = {sPath};
         w->mnuFileOpen->trigger();
         QCOMPARE(w.msg.Calls.size(), 1);
-        QCOMPARE(w.msg.Calls[0].Prompt, "Δεν μπορω να φορτώσω την εικόνα " + sPath);
+        QCOMPARE(w.msg.Calls[0].Prompt, prompt.contains("%1") ? prompt.arg(sPath) : prompt);
         QCOMPARE(w.msg.Calls[0].Style, int(StyleQuestionOk));
-        QCOMPARE(w->G.FileName, "untitled");
-        QCOMPARE(w.Canvas(), w->BlankPicture(100, 100));
+        QCOMPARE(w->G.FileName, "earlier");
+        QCOMPARE(w.Canvas(), canvas);
+        QCOMPARE(w->picTransfer, motif);
     }
 
     // The file is the composition as shown, frame left out, as a 24-bit
