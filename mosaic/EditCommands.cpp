@@ -6,6 +6,7 @@
 #include "common/core/BitmapFile.h"
 #include "mosaic/Selection.h"
 #include "mosaic/frmMain.h"
+#include "platform/desktop/Clipboard.h"
 #include "platform/ui/Hourglass.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 namespace {
 Q_LOGGING_CATEGORY(lcEdit, "mosaic.edit")
 
+const QString NoMemoryForPicture = QStringLiteral("Δεν υπάρχει αρκετή μνήμη για την εικόνα!");
 const QString EnlargeQuestion = QStringLiteral("Tο bitmap ειναι μεγαλύτερο απο τον καμβά. Να μεγαλώσω τον κανβά?");
 
 // A canvas picture of nWidth x nHeight in the canvas colour with `from` at
@@ -84,10 +86,24 @@ void EditCopy(frmMain& form)
 
 void EditPaste(frmMain& form)
 {
-    // The clipboard may have changed since the watch last looked.
-    std::optional<QImage> picture = form.Services().SystemClipboard->TakePicture();
-    if (!picture || picture->isNull())
+    // The clipboard may have changed since the watch last looked. Its
+    // picture is measured before it is decoded: one whose pixels would take
+    // more than the bound is refused without taking its memory.
+    Clipboard& clipboard = *form.Services().SystemClipboard;
+    const std::optional<QSize> size = clipboard.PictureSize();
+    if (!size)
         return;
+    if (qint64(size->width()) * size->height() * 4 > MaxPastedPictureBytes) {
+        form.MsgBox(NoMemoryForPicture, StyleExclamationOk);
+        return;
+    }
+    std::optional<QImage> picture = clipboard.TakePicture(*size);
+    if (!picture)
+        return;
+    if (picture->isNull()) {
+        form.MsgBox(NoMemoryForPicture, StyleExclamationOk);
+        return;
+    }
     form.picTransfer = std::move(*picture);
     if (!OfferToEnlarge(form, form.picTransfer.width(), form.picTransfer.height()))
         return;
@@ -102,7 +118,11 @@ void EditPaste(frmMain& form)
     HourglassShown wait(*form.Services().WaitPointer);
     ClearSelectionBack(form);
     CopyBlock(form.picSelectionBack, 0, 0, form.picCanvas->Image, 0, 0, w, h);
-    form.picTemp2 = form.picTransfer.copy(0, 0, w, h);
+    // The picture is held once: whole as the lifted picture, or only the
+    // part that fits.
+    form.picTemp2 = form.picTransfer.size() == QSize(w, h) ? std::move(form.picTransfer)
+                                                            : form.picTransfer.copy(0, 0, w, h);
+    form.picTransfer = QImage();
     CopyBlock(form.picCanvas->Image, 0, 0, form.picTemp2, 0, 0, w, h);
     form.RepaintCanvas();
     SetModified(form, true);

@@ -5,6 +5,7 @@
 #include "common/core/BitmapFile.h"
 #include "motif/Cells.h"
 #include "motif/frmMain.h"
+#include "platform/desktop/Clipboard.h"
 #include "platform/gdi/DeviceContext.h"
 
 #include <QAction>
@@ -62,16 +63,26 @@ void CopyCell(frmMain& form, int nCell)
 
 void PasteCell(frmMain& form, int nCell)
 {
-    std::optional<QImage> picture = form.Services().SystemClipboard->TakePicture();
+    // Measured before it is decoded: a picture of another size, however
+    // large, is refused without taking its memory.
+    Clipboard& clipboard = *form.Services().SystemClipboard;
+    const std::optional<QSize> size = clipboard.PictureSize();
+    if (!size)
+        return;
+    if (*size != form.MotifSize()) {
+        form.MsgBox("Ο Clipboard περιέχει εικόνα διαφορετικών διαστάσεων!", StyleExclamationOk);
+        return;
+    }
+    std::optional<QImage> picture = clipboard.TakePicture(*size);
     if (!picture)
         return;
-    form.picTemp2 = std::move(*picture);
-    if (form.picTemp2.size() != form.MotifSize()) {
-        form.MsgBox("Ο Clipboard περιέχει εικόνα διαφορετικών διαστάσεων!", StyleExclamationOk);
+    if (picture->isNull()) {
+        form.MsgBox(NoMemoryMessage(), StyleExclamationOk);
         return;
     }
     if (!form.OwnCanvas())
         return;
+    form.picTemp2 = std::move(*picture);
     Hourglass& pointer = *form.Services().WaitPointer;
     pointer.Show();
     if (const std::optional<QRect> cell = CellRect(nCell, form.MotifSize())) {

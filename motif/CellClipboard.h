@@ -15,8 +15,8 @@ void CopyCell(frmMain& form, int nCell);
 // A clipboard picture of exactly the motif's size replaces the cell and
 // modifies the document (also for no cell). A picture of any other size is
 // refused with "Ο Clipboard περιέχει εικόνα διαφορετικών διαστάσεων!" and
-// changes nothing; a clipboard that no longer holds a picture changes
-// nothing either.
+// changes nothing; its size is read first and it is never decoded. A
+// clipboard that no longer holds a picture changes nothing either.
 void PasteCell(frmMain& form, int nCell);
 // The undo picture (the whole canvas before the last mirror or turn, read
 // back whole, of any size) becomes the canvas from its top-left corner; the

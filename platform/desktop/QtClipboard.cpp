@@ -1,5 +1,6 @@
 #include "platform/desktop/QtClipboard.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <climits>
 
 Q_LOGGING_CATEGORY(lcClipboard, "platform.clipboard")
 
@@ -25,13 +27,68 @@ const QMimeData* ClipboardData()
     return qGuiApp ? QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard) : nullptr;
 }
 
-bool IsReadablePicture(const QString& sFormat)
+bool IsEncodedPicture(const QString& sFormat)
 {
-    if (sFormat == kQtImage)
-        return true;
     static const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
     return readable.contains(sFormat.toLatin1());
 }
+
+bool IsReadablePicture(const QString& sFormat)
+{
+    return sFormat == kQtImage || IsEncodedPicture(sFormat);
+}
+
+// The picture this process put on the clipboard, as it put it: no bytes
+// cross and nothing is decoded. Another program's picture reaches us as
+// encoded bytes only.
+std::optional<QImage> OwnPicture(const QMimeData& data)
+{
+    if (!QGuiApplication::clipboard()->ownsClipboard() || !data.hasImage())
+        return std::nullopt;
+    QImage picture = qvariant_cast<QImage>(data.imageData());
+    if (picture.isNull())
+        return std::nullopt;
+    return picture;
+}
+
+// The encoded form to read another program's picture from: PNG when it is
+// offered (lossless, and what most programs offer), else the first picture
+// format offered that Qt can read; empty when there is none.
+QString EncodedFormat(const QMimeData& data)
+{
+    const QStringList formats = data.formats();
+    if (formats.contains(QStringLiteral("image/png")))
+        return QStringLiteral("image/png");
+    const auto found = std::find_if(formats.begin(), formats.end(), IsEncodedPicture);
+    return found == formats.end() ? QString() : *found;
+}
+
+// Another program's picture as the bytes of its encoded form; empty when it
+// offers none, which no reader reads.
+QByteArray EncodedPicture(const QMimeData& data)
+{
+    const QString sFormat = EncodedFormat(data);
+    return sFormat.isEmpty() ? QByteArray() : data.data(sFormat);
+}
+
+// Lifts the image reader's allocation limit (a setting of the whole
+// process) for one decode whose size was checked, and puts it back after.
+class AllocationLimitRaised {
+public:
+    explicit AllocationLimitRaised(qsizetype nBytes)
+        : nOld(QImageReader::allocationLimit())
+    {
+        const qsizetype nMegabytes = nBytes / (1024 * 1024) + 2;
+        if (nOld > 0 && nMegabytes > nOld)
+            QImageReader::setAllocationLimit(int(std::min<qsizetype>(nMegabytes, INT_MAX)));
+    }
+    ~AllocationLimitRaised() { QImageReader::setAllocationLimit(nOld); }
+    AllocationLimitRaised(const AllocationLimitRaised&) = delete;
+    AllocationLimitRaised& operator=(const AllocationLimitRaised&) = delete;
+
+private:
+    int nOld;
+};
 }
 
 bool QtClipboard::OffersPicture()
@@ -70,12 +127,57 @@ void QtClipboard::PutPicture(const QImage& picture)
     qCWarning(lcClipboard, "the clipboard did not take the picture");
 }
 
-std::optional<QImage> QtClipboard::TakePicture()
+std::optional<QSize> QtClipboard::PictureSize()
 {
-    if (!OffersPicture())
+    const QMimeData* data = ClipboardData();
+    if (!data)
         return std::nullopt;
-    const QImage picture = qvariant_cast<QImage>(ClipboardData()->imageData());
-    if (picture.isNull())
+    if (const std::optional<QImage> own = OwnPicture(*data))
+        return own->size();
+    QBuffer buffer;
+    buffer.setData(EncodedPicture(*data));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
         return std::nullopt;
-    return picture.convertToFormat(QImage::Format_RGB32);
+    return size;
+}
+
+std::optional<QImage> QtClipboard::TakePicture(QSize size)
+{
+    const QMimeData* data = ClipboardData();
+    if (!data)
+        return std::nullopt;
+    if (const std::optional<QImage> own = OwnPicture(*data)) {
+        if (own->size() != size)
+            return std::nullopt;
+        return own->convertToFormat(QImage::Format_RGB32);
+    }
+    QBuffer buffer;
+    buffer.setData(EncodedPicture(*data));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (reader.size() != size)
+        return std::nullopt;
+    // The caller accepted this size: the reader's own allocation limit,
+    // which refuses pictures of more than 128 MB, must not stop it. The
+    // picture is decoded into memory made here in the decoder's own format
+    // (it then fills it and takes none of its own), so a failed allocation
+    // is told from a damaged picture.
+    QImage::Format format = reader.imageFormat();
+    if (format == QImage::Format_Invalid)
+        format = QImage::Format_RGB32;
+    QImage picture(size, format);
+    if (picture.isNull()) {
+        qCWarning(lcClipboard) << "no memory for a clipboard picture of" << size;
+        return QImage();
+    }
+    const AllocationLimitRaised raised(picture.sizeInBytes());
+    if (!reader.read(&picture) || picture.size() != size) {
+        qCInfo(lcClipboard) << "the clipboard's picture cannot be decoded:" << reader.errorString();
+        return std::nullopt;
+    }
+    picture.convertTo(QImage::Format_RGB32);
+    return picture;
 }

@@ -3,17 +3,28 @@
 bool ScriptedClipboard::OffersPicture()
 {
     ++Queries;
-    return Picture.has_value();
+    return Picture.has_value() || OfferedSize.has_value();
 }
 
 void ScriptedClipboard::PutPicture(const QImage& picture)
 {
     ++Puts;
+    OfferedSize.reset();
     Picture = picture.convertToFormat(QImage::Format_RGB32);
 }
 
-std::optional<QImage> ScriptedClipboard::TakePicture()
+std::optional<QSize> ScriptedClipboard::PictureSize()
+{
+    ++Sizes;
+    if (OfferedSize)
+        return OfferedSize;
+    return Picture ? std::optional<QSize>(Picture->size()) : std::nullopt;
+}
+
+std::optional<QImage> ScriptedClipboard::TakePicture(QSize size)
 {
     ++Decodes;
-    return Picture;
+    if (!Picture || Picture->size() != size)
+        return std::nullopt;
+    return NoMemory ? QImage() : *Picture;
 }

@@ -8,6 +8,7 @@
 #include "PictureFixture.h"
 
 #include "common/ToolSelection.h"
+#include "platform/ui/ScriptedMessageBox.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -19,11 +20,7 @@ constexpr char kChildDisplay[] = "MOSAIC_CLIPBOARD_TEST_DISPLAY";
 
 QByteArray Png(const QImage& picture = Blank(5, 3, Qt::blue))
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
+    return Encoded(picture, "PNG");
 }
 
 // What xclip reads from the clipboard as sType. The event loop runs
@@ -101,6 +98,26 @@ private slots:
         QCOMPARE(FrameOf(*form), QRect(0, 0, 60, 30));
         QCOMPARE(form->picCanvas->Image.copy(0, 0, 60, 30), offered);
         QCOMPARE(form->G.CurrentTool, 1);
+    }
+
+    // Past the decoder's own limit of 128 MB: the picture is measured, the
+    // canvas enlarged on Yes and the whole picture pasted.
+    void largePictureOfAnotherProgramPastesWhole()
+    {
+        auto form = StartMosaic(false);
+        auto& msg = InstallService<ScriptedMessageBox>(form->Services().MsgBox);
+        msg.Answers = {AnswerYes};
+        const QImage offered = Traceable(6000, 6000);
+        QVERIFY(OfferWithXclip("image/png", Png(offered)));
+        QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::clipboard()->ownsClipboard(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->mnuEditPaste->isEnabled(), 10000);
+
+        form->mnuEditPaste->trigger();
+        QCOMPARE(msg.Calls.size(), 1);
+        QCOMPARE(msg.Calls[0].Style, int(StyleQuestionYesNo));
+        QCOMPARE(QSize(form->G.CanvasSizeX, form->G.CanvasSizeY), QSize(6000, 6000));
+        QCOMPARE(FrameOf(*form), QRect(0, 0, 6000, 6000));
+        QVERIFY(form->picCanvas->Image == offered);
     }
 };
 

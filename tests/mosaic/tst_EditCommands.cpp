@@ -151,7 +151,49 @@ private slots:
         EditPaste(form);
         QCOMPARE(form.G.CurrentTool, 2);
         QVERIFY(!form.G.HasSelection && !form.G.Modified);
-        QCOMPARE(start.Clip->Decodes, 1);
+        QCOMPARE(start.Clip->Sizes, 1);
+        QCOMPARE(start.Clip->Decodes, 0);
+    }
+
+    // Measured before it is decoded: a picture whose pixels take more than
+    // 1 GiB is refused with the memory message and never decoded, as is one
+    // whose memory the decoder cannot have; up to the bound it is taken.
+    void pastedPictureWithinItsMemory_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("noMemory");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("16384 x 16384: 1 GiB") << QSize(16384, 16384) << false << false;
+        QTest::newRow("16385 x 16384") << QSize(16385, 16384) << false << true;
+        QTest::newRow("20000 x 20000") << QSize(20000, 20000) << false << true;
+        QTest::newRow("65535 x 65535") << QSize(65535, 65535) << false << true;
+        QTest::newRow("no memory for 700 x 400") << QSize(700, 400) << true << true;
+    }
+    void pastedPictureWithinItsMemory()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, noMemory);
+        QFETCH(bool, refused);
+        auto start = StartMosaic();
+        frmMain& form = *start;
+        auto& msg = InstallService<ScriptedMessageBox>(form.Services().MsgBox);
+        const QImage canvas = form.picCanvas->Image;
+        if (noMemory)
+            start.Clip->Picture = Traceable(size.width(), size.height());
+        else
+            start.Clip->OfferedSize = size;  // too large to make here
+        start.Clip->NoMemory = noMemory;
+        EditPaste(form);
+        QCOMPARE(start.Clip->Decodes, noMemory || !refused ? 1 : 0);
+        QCOMPARE(msg.Calls.size(), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(msg.Calls[0].Prompt, QString("Δεν υπάρχει αρκετή μνήμη για την εικόνα!"));
+            QCOMPARE(msg.Calls[0].Style, int(StyleExclamationOk));
+            QCOMPARE(msg.Calls[0].Title, QString("Pelvion"));
+        }
+        QCOMPARE(form.picCanvas->Image, canvas);
+        QVERIFY(!form.G.HasSelection && !form.G.Modified);
+        QVERIFY(form.picTransfer.isNull());
     }
 
     void undoAfterAnEnlargingPasteKeepsTheLargerCanvas()

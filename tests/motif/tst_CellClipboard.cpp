@@ -58,6 +58,8 @@ private slots:
         QTest::newRow("one wider") << QSize(31, 20);
         QTest::newRow("one higher") << QSize(30, 21);
         QTest::newRow("one narrower") << QSize(29, 20);
+        QTest::newRow("beyond the decoder's limit") << QSize(6000, 6000);
+        QTest::newRow("the largest a header tells") << QSize(65535, 65535);
     }
     void pictureOfAnotherSizeIsRefused()
     {
@@ -66,8 +68,14 @@ private slots:
         QVERIFY(w.Open(RandomPicture(30, 20)));
         w.Click(5, 5);
         const QImage canvas = w.Canvas();
-        w.clip.Picture = RandomPicture(size.width(), size.height(), 3);
+        // Larger ones are offered by size alone, as another program's
+        // picture is measured: a refused picture is never decoded.
+        if (size.width() * size.height() > 1000 * 1000)
+            w.clip.OfferedSize = size;
+        else
+            w.clip.Picture = RandomPicture(size.width(), size.height(), 3);
         PasteCell(*w, w->G.SelectedCell);
+        QCOMPARE(w.clip.Decodes, 0);
         QCOMPARE(w.msg.Calls.size(), 1);
         QCOMPARE(w.msg.Calls[0].Prompt, "Ο Clipboard περιέχει εικόνα διαφορετικών διαστάσεων!");
         QCOMPARE(w.msg.Calls[0].Style, int(StyleExclamationOk));
@@ -75,6 +83,21 @@ private slots:
         QCOMPARE(w.Canvas(), canvas);
         QVERIFY(!w->G.Modified);
         QVERIFY(w->shpSelect.Visible);
+    }
+
+    void pictureWhoseMemoryCannotBeHadIsTold()
+    {
+        MotifWindow w;
+        QVERIFY(w.Open(RandomPicture(30, 20)));
+        w.Click(5, 5);
+        const QImage canvas = w.Canvas();
+        w.clip.Picture = RandomPicture(30, 20, 3);
+        w.clip.NoMemory = true;
+        PasteCell(*w, w->G.SelectedCell);
+        QCOMPARE(w.msg.Calls.size(), 1);
+        QCOMPARE(w.msg.Calls[0].Prompt, NoMemoryMessage());
+        QCOMPARE(w.Canvas(), canvas);
+        QVERIFY(!w->G.Modified);
     }
 
     void pasteWithTheClipboardEmptiedMeanwhileDoesNothing()

@@ -18,15 +18,6 @@ namespace {
 // Set in the child: the display it runs on, empty when the test cannot run.
 constexpr char kChildDisplay[] = "QTCLIPBOARD_TEST_DISPLAY";
 
-QByteArray Encoded(const QImage& picture, const char* sFormat)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, sFormat);
-    return bytes;
-}
-
 // Six colours, none repeated, so a flip or a channel swap shows.
 QImage SmallPicture()
 {
@@ -63,6 +54,12 @@ private:
     QtClipboard m_clip;
     int m_nOffers = 0;
 
+    // The picture as a caller takes it: measured, then decoded at that size.
+    std::optional<QImage> Take()
+    {
+        const std::optional<QSize> size = m_clip.PictureSize();
+        return size ? m_clip.TakePicture(*size) : std::nullopt;
+    }
     void Offer(const QByteArray& sType, const QByteArray& sBytes) { QVERIFY(OfferWithXclip(sType, sBytes)); }
     void OfferText()
     {
@@ -83,7 +80,7 @@ private slots:
         QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
         // A fresh server: nobody owns the clipboard.
         QVERIFY(!m_clip.OffersPicture());
-        QVERIFY(!m_clip.TakePicture());
+        QVERIFY(!Take());
     }
     // Every case starts from a clipboard known to hold no picture, so a
     // picture offered afterwards is the new one and not the last case's.
@@ -107,7 +104,7 @@ private slots:
         QFETCH(QImage, expected);
         Offer(type, bytes);
         QTRY_VERIFY_WITH_TIMEOUT(m_clip.OffersPicture(), 10000);
-        const std::optional<QImage> taken = m_clip.TakePicture();
+        const std::optional<QImage> taken = Take();
         if (expected.isNull()) {
             QVERIFY(!taken);
             return;
@@ -128,7 +125,7 @@ private slots:
         QFETCH(QImage, picture);
         m_clip.PutPicture(picture);
         QVERIFY(m_clip.OffersPicture());
-        QCOMPARE(m_clip.TakePicture(), std::optional<QImage>(picture));
+        QCOMPARE(Take(), std::optional<QImage>(picture));
 
         // The clipboard is served from our event loop while xclip reads,
         // so wait by polling, never by blocking.
@@ -146,7 +143,7 @@ private slots:
         m_clip.PutPicture(SmallPicture());
         QVERIFY(m_clip.OffersPicture());
         OfferText();
-        QVERIFY(!m_clip.TakePicture());
+        QVERIFY(!Take());
     }
 
     // With no input event since another program took the clipboard, our

@@ -8,7 +8,10 @@
 
 #include "XvfbServer.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -64,4 +67,27 @@ inline bool OfferWithXclip(const QByteArray& sType, const QByteArray& bytes)
     QProcess xclip;
     xclip.start("xclip", args << "-i" << file.fileName());
     return xclip.waitForFinished(10000) && xclip.exitStatus() == QProcess::NormalExit && xclip.exitCode() == 0;
+}
+
+// The picture's bytes in a file format Qt writes ("PNG", "BMP"), as another
+// program offers them.
+inline QByteArray Encoded(const QImage& picture, const char* sFormat)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, sFormat);
+    return bytes;
+}
+
+// The memory the process holds now (VmRSS), in bytes; 0 when unknown.
+inline qint64 ResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
 }
