@@ -42,6 +42,10 @@ void MirrorCellPixels(frmMain& form, const QRect& cell, bool bLeftRight)
 void TurnCellPixels(frmMain& form, const QRect& cell)
 {
     QImage& canvas = form.picCanvas->Image;
+    // A square cell within the canvas, as every cell is while the command
+    // is enabled, turns in place: no picture beside the canvas.
+    if (TurnSquareInPlace(canvas, cell))
+        return;
     const QRect block = cell & canvas.rect();
     if (block.isEmpty())
         return;

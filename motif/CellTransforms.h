@@ -25,6 +25,6 @@ void RotateCell90(frmMain& form, int nCell);
 
 // The pixel work of the commands alone, on a cell of the canvas (no undo
 // picture, hourglass or Modified): the mirrors in place, and the quarter
-// turn of a square cell through picTemp2.
+// turn of a square cell in place (of any other through picTemp2).
 void MirrorCellPixels(frmMain& form, const QRect& cell, bool bLeftRight);
 void TurnCellPixels(frmMain& form, const QRect& cell);

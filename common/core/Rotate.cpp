@@ -1,6 +1,11 @@
 #include "common/core/Rotate.h"
 
+#include "common/core/Mirror.h"
+
 #include <QImage>
+
+#include <algorithm>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -67,6 +72,80 @@ struct Block {
 #endif
     }
 };
+}
+
+namespace {
+// The square's pixel at row r, column c, rows nStride pixels apart.
+struct Square {
+    QRgb* base;
+    qsizetype nStride;
+    QRgb& At(int r, int c) const { return base[r * nStride + c]; }
+
+    // The 4 x 4 blocks at (row r, column c) and (row c, column r) each take
+    // the other's pixels transposed; a block on the diagonal (r = c) is
+    // transposed in itself.
+    void SwapTransposed(int r, int c) const
+    {
+#if defined(__SSE2__)
+        const auto load = [&](int nRow, int nCol) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&At(nRow, nCol)));
+        };
+        __m128i a[4], b[4];
+        for (int k = 0; k < 4; ++k) {
+            a[k] = load(r + k, c);
+            b[k] = load(c + k, r);
+        }
+        Transpose(a);
+        Transpose(b);
+        for (int k = 0; k < 4; ++k) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&At(r + k, c)), b[k]);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&At(c + k, r)), a[k]);
+        }
+#else
+        for (int i = 0; i < 4; ++i)
+            for (int j = r == c ? i + 1 : 0; j < 4; ++j)
+                std::swap(At(r + i, c + j), At(c + j, r + i));
+#endif
+    }
+
+#if defined(__SSE2__)
+    static void Transpose(__m128i v[4])
+    {
+        const __m128i t0 = _mm_unpacklo_epi32(v[0], v[1]);
+        const __m128i t1 = _mm_unpacklo_epi32(v[2], v[3]);
+        const __m128i t2 = _mm_unpackhi_epi32(v[0], v[1]);
+        const __m128i t3 = _mm_unpackhi_epi32(v[2], v[3]);
+        v[0] = _mm_unpacklo_epi64(t0, t1);
+        v[1] = _mm_unpackhi_epi64(t0, t1);
+        v[2] = _mm_unpacklo_epi64(t2, t3);
+        v[3] = _mm_unpackhi_epi64(t2, t3);
+    }
+#endif
+};
+}
+
+bool TurnSquareInPlace(QImage& image, const QRect& square)
+{
+    if (image.depth() != 32 || square.isEmpty() || square.width() != square.height() || !image.rect().contains(square))
+        return false;
+    const int n = square.width();
+    const qsizetype nStride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const Square m{reinterpret_cast<QRgb*>(image.bits()) + square.y() * nStride + square.x(), nStride};
+    // Transposed about the diagonal, tile by tile with the tile across the
+    // diagonal from it (both stay in the cache), then each row mirrored:
+    // new (i, j) = transposed (n - 1 - i, j) = old (j, n - 1 - i).
+    const int n4 = n / 4 * 4;
+    for (int r0 = 0; r0 < n4; r0 += kTile)
+        for (int c0 = r0; c0 < n4; c0 += kTile)
+            for (int r = r0; r < std::min(r0 + kTile, n4); r += 4)
+                for (int c = c0 == r0 ? r : c0; c < std::min(c0 + kTile, n4); c += 4)
+                    m.SwapTransposed(r, c);
+    // The last rows and columns, which the 4 x 4 blocks leave.
+    for (int r = 0; r < n; ++r)
+        for (int c = std::max(r + 1, n4); c < n; ++c)
+            std::swap(m.At(r, c), m.At(c, r));
+    MirrorLeftRight(image, square);
+    return true;
 }
 
 void RotateImage90(DeviceContext& hDestDC, int32_t X, int32_t Y, const DeviceContext& hSrcDC)

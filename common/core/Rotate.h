@@ -16,7 +16,17 @@
 
 #include <cstdint>
 
+class QImage;
+class QRect;
+
 void RotateImage90(DeviceContext& hDestDC, int32_t X, int32_t Y, const DeviceContext& hSrcDC);
+
+// The same turn of a square block of a picture of 32-bit pixels, in place
+// and with no memory beside the picture: new (x0 + i, y0 + j) = old (x0 + j,
+// y0 + n - 1 - i) for the block's n x n pixels from (x0, y0). False, with
+// nothing changed, for a block that is not square or not within the
+// picture, or a picture of another depth.
+bool TurnSquareInPlace(QImage& image, const QRect& square);
 
 // The smaller and the larger of two integers.
 constexpr int32_t MinOf(int32_t a, int32_t b)

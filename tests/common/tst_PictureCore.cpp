@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <cstring>
+
 using PictureArt::FromArt;
 using PictureArt::ToArt;
 
@@ -41,6 +43,9 @@ private slots:
     void fourTurnsGiveTheBlockBack();
     void quarterTurnClipsToBothPictures();
     void quarterTurnIntoItself();
+    void squareTurnedInPlace_data();
+    void squareTurnedInPlace();
+    void squareTurnInPlaceRefused();
     void minAndMax();
     void mirrors_data();
     void mirrors();
@@ -119,6 +124,42 @@ void tst_PictureCore::quarterTurnIntoItself()
     DeviceContext dc(picture);
     RotateImage90(dc, 1, 1, dc);
     COMPARE_ART(ToArt(picture), QStringList({"br", "yg"}));
+}
+
+void tst_PictureCore::squareTurnedInPlace_data()
+{
+    QTest::addColumn<QRect>("square");
+    // Sides off the 4 x 4 blocks and the 64-pixel tiles, and squares away
+    // from the picture's corner, where a row's stride shows.
+    for (const int n : {1, 2, 3, 4, 5, 7, 8, 63, 64, 65, 131})
+        QTest::addRow("%d at the corner", n) << QRect(0, 0, n, n);
+    QTest::newRow("67 inside") << QRect(9, 5, 67, 67);
+    QTest::newRow("130 at the far corner") << QRect(20, 10, 130, 130);
+}
+
+void tst_PictureCore::squareTurnedInPlace()
+{
+    QFETCH(QRect, square);
+    const QImage source = RandomPicture(150, 140);
+    QImage picture = source;
+    QVERIFY(TurnSquareInPlace(picture, square));
+    // The square as the turn into another picture gives it; nothing else
+    // changes.
+    QImage expected = source;
+    const QImage turned = Turned(source.copy(square));
+    for (int y = 0; y < square.height(); ++y)
+        std::memcpy(expected.scanLine(square.y() + y) + square.x() * 4, turned.constScanLine(y), turned.width() * 4);
+    QCOMPARE(picture, expected);
+}
+
+void tst_PictureCore::squareTurnInPlaceRefused()
+{
+    const QImage source = RandomPicture(20, 10);
+    for (const QRect& block : {QRect(0, 0, 5, 4), QRect(12, 0, 10, 10), QRect(0, 0, 0, 0)}) {
+        QImage picture = source;
+        QVERIFY(!TurnSquareInPlace(picture, block));
+        QCOMPARE(picture, source);
+    }
 }
 
 void tst_PictureCore::minAndMax()
