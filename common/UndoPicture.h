@@ -3,10 +3,10 @@
 // as a 24-bit bitmap file named by the program's UndoFileName in the main
 // window's private scratch folder.
 //
-// SaveUndo copies the canvas picture (picCanvas->Image from its top-left
-// corner, exactly CanvasSizeX x CanvasSizeY) into picTemp1, which it leaves
-// canvas-sized holding that copy, and writes it as a scratch file (whole or
-// not at all, not synced to the disk: it lives for the run only). Only a file
+// SaveUndo writes the canvas picture (picCanvas->Image from its top-left
+// corner, exactly CanvasSizeX x CanvasSizeY) straight from the canvas, with
+// no copy of it (picTemp1 is left alone), as a scratch file (whole or not at
+// all, not synced to the disk: it lives for the run only). Only a file
 // written whole enables mnuEditUndo; a failed write disables it, so Undo
 // never restores a partial or older picture. The failure is logged and
 // returned; the operation that asked for the copy goes on either way.

@@ -107,12 +107,17 @@ PictureRead Unreadable()
 
 FileStatus WriteBitmapFile(QIODevice& device, const QImage& image)
 {
-    if (image.isNull())
+    return WriteBitmapFile(device, image, image.rect());
+}
+
+FileStatus WriteBitmapFile(QIODevice& device, const QImage& image, const QRect& part)
+{
+    if (image.isNull() || part.isEmpty() || !image.rect().contains(part))
         return FileStatus::Fail("Δεν υπάρχει εικόνα για εγγραφή");
     const bool bPlain = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
     const QImage rgb = bPlain ? image : image.convertToFormat(QImage::Format_RGB32);
-    const int nWidth = rgb.width();
-    const int nHeight = rgb.height();
+    const int nWidth = part.width();
+    const int nHeight = part.height();
     const qint64 nRowBytes = RowBytes(nWidth);
     const qint64 nImageBytes = nRowBytes * nHeight;
     if (kHeaderBytes + nImageBytes > qint64(UINT32_MAX))
@@ -141,7 +146,8 @@ FileStatus WriteBitmapFile(QIODevice& device, const QImage& image)
     for (int y = nHeight - 1; y >= 0;) {
         int nRows = 0;
         for (; nRows < nRowsPerChunk && y >= 0; ++nRows, --y)
-            PackRow(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), nWidth, chunk.data() + nRows * nRowBytes);
+            PackRow(reinterpret_cast<const QRgb*>(rgb.constScanLine(part.y() + y)) + part.x(), nWidth,
+                    chunk.data() + nRows * nRowBytes);
         const qint64 nBytes = nRows * nRowBytes;
         if (device.write(reinterpret_cast<const char*>(chunk.data()), nBytes) != nBytes)
             return failed();

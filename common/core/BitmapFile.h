@@ -4,7 +4,9 @@
 //
 // WriteBitmapFile writes the picture as a 24-bit Windows bitmap of exactly
 // its size (rows bottom-up, as the format stores them) and reports a failed
-// write with the device's message.
+// write with the device's message. Given a part of the picture (within it),
+// it writes that part alone the same way, its rows read straight from the
+// picture: a large canvas is written with no copy of it.
 //
 // ReadBitmapFile reads back an uncompressed 24-bit bitmap such as those,
 // of any size: the undo picture of a large canvas is restored whole, with
@@ -17,8 +19,10 @@
 #include "common/core/PictureFile.h"
 
 #include <QImage>
+#include <QRect>
 
 class QIODevice;
 
 FileStatus WriteBitmapFile(QIODevice& device, const QImage& image);
+FileStatus WriteBitmapFile(QIODevice& device, const QImage& image, const QRect& part);
 PictureRead ReadBitmapFile(QIODevice& device);

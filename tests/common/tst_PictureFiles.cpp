@@ -154,6 +154,7 @@ private slots:
     void bitmapWrittenAndReadBack();
     void bitmapOfAnotherFormat();
     void bitmapWriteFailures();
+    void bitmapOfAPart();
     void undoPictureBeyondTheReadersLimit();
     void ownBitmapTopDown();
     void ownBitmapUnreadable_data();
@@ -332,6 +333,23 @@ void tst_PictureFiles::bitmapWriteFailures()
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QVERIFY(!WriteBitmapFile(buffer, QImage()).bOk);
+    QVERIFY(buffer.data().isEmpty());
+}
+
+void tst_PictureFiles::bitmapOfAPart()
+{
+    // A part away from the corner, of widths that pad their rows: the same
+    // file as the part copied out and written whole.
+    const QImage image = RandomPicture(11, 7);
+    for (const QRect& part : {QRect(2, 1, 5, 4), QRect(0, 0, 11, 7), QRect(10, 6, 1, 1), QRect(3, 0, 6, 7)}) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(WriteBitmapFile(buffer, image, part).bOk);
+        QCOMPARE(buffer.data(), Bitmap(image.copy(part)));
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(!WriteBitmapFile(buffer, image, QRect(5, 5, 7, 2)).bOk);
     QVERIFY(buffer.data().isEmpty());
 }
 

@@ -98,8 +98,8 @@ private slots:
         QCOMPARE(sPath, form.Scratch().FilePath("mosaic.und"));
         const QImage expected = Gradient(canvas.width(), canvas.height());
         QCOMPARE(ReadUndoFile(sPath), expected);
-        // The scratch picture is left canvas-sized, holding the canvas.
-        QCOMPARE(form.picTemp1, expected);
+        // Written straight from the canvas: no copy of it is left behind.
+        QVERIFY(form.picTemp1.isNull());
 
         // Every copy replaces the last.
         form.picCanvas->Image.fill(Qt::red);

@@ -175,8 +175,8 @@ private slots:
         Paste(start, pasted);
         QCOMPARE(form.picCanvas->Image, Placed(picture, pasted, 0, 0));
 
-        // Two drags: the second press writes the undo copy through picTemp1,
-        // which the background survives.
+        // Two drags: the second press writes the undo copy, which the
+        // background survives.
         MoveSelection(form, {5, 5}, {{25, 15}});
         MoveSelection(form, {30, 20}, {{110, 90}});
         QCOMPARE(FrameOf(form), QRect(100, 80, 40, 30));
