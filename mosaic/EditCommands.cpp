@@ -105,8 +105,11 @@ void EditPaste(frmMain& form)
         return;
     }
     form.picTransfer = std::move(*picture);
-    if (!OfferToEnlarge(form, form.picTransfer.width(), form.picTransfer.height()))
+    if (!OfferToEnlarge(form, form.picTransfer.width(), form.picTransfer.height())) {
+        form.picTransfer = QImage();
+        form.MsgBox(NoMemoryForPicture, StyleExclamationOk);
         return;
+    }
     MosaicGlobals& g = form.G;
     const int w = std::min(form.picTransfer.width(), g.CanvasSizeX);
     const int h = std::min(form.picTransfer.height(), g.CanvasSizeY);

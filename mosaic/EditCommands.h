@@ -13,10 +13,10 @@
 // canvas asks whether to enlarge it: Yes grows the canvas to the picture
 // (at most MaxCanvasSide a side), No keeps it; either way only the part
 // that fits is pasted. The picture's size is read before it is decoded: a
-// picture of more than MaxPastedPictureBytes, or one whose memory cannot be
-// had, is refused with "Δεν υπάρχει αρκετή μνήμη για την εικόνα!" and not
-// kept. A clipboard with no readable picture, or a canvas whose larger
-// picture cannot be allocated, leaves everything as it was.
+// picture of more than MaxPastedPictureBytes, or one whose memory (or the
+// larger canvas's) cannot be had, is refused with "Δεν υπάρχει αρκετή μνήμη
+// για την εικόνα!", changes nothing and is not kept. A clipboard with no
+// readable picture leaves everything as it was.
 //
 // EditUndo puts the undo picture back at the canvas's top-left, keeping the
 // canvas size (what lies beyond is cut, what it leaves is blank), hides the
