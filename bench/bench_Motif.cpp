@@ -6,7 +6,9 @@
 // within 3x; a mirror of a 10000 x 10000 cell within 2x of memcpy of its
 // bytes and the quarter turn within 4x, without and with the undo picture
 // (with it, against memcpy plus a plain write of the undo file's bytes to
-// the same folder).
+// the same folder). A cell command on the largest pattern, in a fresh
+// process each time, peaks within 2.5x the canvas's bytes, and its first run
+// takes at most 1.2x the later ones.
 #include "RunAgainst.h"
 #include "common/UndoPicture.h"
 #include "common/core/PictureMemory.h"
@@ -17,8 +19,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -205,12 +212,101 @@ void BM_UndoWrite(benchmark::State& state)
 }
 BENCHMARK(BM_UndoWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// ---- A cell command in a fresh process: its peak memory and its first run ----
+
+constexpr char kChildArgument[] = "--cell-command-child=";
+constexpr int kLaterRounds = 3;
+
+// A figure of /proc/self/status ("VmRSS", "VmHWM") in bytes.
+qint64 StatusBytes(const char* sField)
+{
+    std::ifstream status("/proc/self/status");
+    std::string sLine;
+    const std::string sKey = std::string(sField) + ":";
+    while (std::getline(status, sLine))
+        if (sLine.rfind(sKey, 0) == 0)
+            return std::stoll(sLine.substr(sKey.size())) * 1024;
+    return 0;
+}
+
+// The child: the largest pattern made, then the command as the toolbar runs
+// it on its one cell, first once and then kLaterRounds times more. It
+// prints the first run's time, the later runs' mean, the memory held before
+// the command and the peak over all runs (the peak is reset before them).
+int RunCellCommandChild(int nCommand)
+{
+    std::unique_ptr<frmMain> form = Window();
+    if (!BuildPattern(*form, kRepeats, kRepeats))
+        return 1;
+    const auto command = [&] {
+        switch (nCommand) {
+        case 0: ReflectCellVertical(*form, 1); break;
+        case 1: ReflectCellHorizontal(*form, 1); break;
+        default: RotateCell90(*form, 1); break;
+        }
+    };
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const qint64 nBefore = StatusBytes("VmRSS");
+    const auto t0 = BenchTiming::Clock::now();
+    command();
+    const auto t1 = BenchTiming::Clock::now();
+    for (int i = 0; i < kLaterRounds; ++i)
+        command();
+    const auto t2 = BenchTiming::Clock::now();
+    const qint64 nPeak = StatusBytes("VmHWM");
+    std::printf("%.6f %.6f %lld %lld\n", BenchTiming::Seconds(t0, t1), BenchTiming::Seconds(t1, t2) / kLaterRounds,
+                static_cast<long long>(nBefore), static_cast<long long>(nPeak));
+    return 0;
+}
+
+// Argument as for BM_CellCommand. The time is the first run's; "x_later" is
+// the first run's time over the later runs' mean, "x_peak" the process's
+// peak over all runs over the canvas's bytes, "x_rise" the same peak less
+// what the process held before, over the canvas's bytes.
+// The figures a child printed.
+QList<QByteArray> RunChild(int nCommand)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString("%1%2").arg(kChildArgument).arg(nCommand)});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        std::abort();
+    const QList<QByteArray> figures = child.readAllStandardOutput().simplified().split(' ');
+    if (figures.size() != 4)
+        std::abort();
+    return figures;
+}
+
+void BM_CellCommandFresh(benchmark::State& state)
+{
+    const double nCanvas = double(kSide) * kSide * 4;
+    double first = 0, later = 0, peak = 0, rise = 0;
+    // One child untimed first: on a virtual machine, memory no process has
+    // touched for some seconds goes back to the host, and the next process
+    // to take it pays for that (here about 2 ms a megabyte), whatever it does.
+    RunChild(int(state.range(0)));
+    for (auto _ : state) {
+        const QList<QByteArray> figures = RunChild(int(state.range(0)));
+        state.SetIterationTime(figures[0].toDouble());
+        first += figures[0].toDouble();
+        later += figures[1].toDouble();
+        const double nPeak = figures[3].toDouble();
+        peak = std::max(peak, nPeak);
+        rise = std::max(rise, nPeak - figures[2].toDouble());
+    }
+    state.counters["x_later"] = first / later;
+    state.counters["x_peak"] = peak / nCanvas;
+    state.counters["x_rise"] = rise / nCanvas;
+}
+BENCHMARK(BM_CellCommandFresh)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 2 && std::strncmp(argv[1], kChildArgument, sizeof kChildArgument - 1) == 0)
+        return RunCellCommandChild(std::atoi(argv[1] + sizeof kChildArgument - 1));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
