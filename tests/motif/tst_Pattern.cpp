@@ -344,6 +344,35 @@ private slots:
         QVERIFY(w.Tools(1)->isChecked());
     }
 
+    // On the largest pattern the mirrors and the quarter turn, the undo
+    // picture written before each, fit within 2.5 times the canvas's bytes:
+    // the canvas shared with the motif, and the canvas's own copy.
+    void cellCommandsOnTheLargestPatternFitInTwoAndAHalfPictures()
+    {
+        if (kAddressSanitizer)
+            QSKIP("no address-space limit under the address sanitizer");
+        MotifWindow w;
+        QVERIFY(w.Open(RandomPicture(500, 500)));
+        Pattern(w, "20", "20");
+        w.Click(5, 5);
+        const QImage old = w->picTransfer;
+        const int n = old.width();
+        QCOMPARE(n, 10000);
+        const size_t nPicture = size_t(n) * n * 4;
+        WithAddressSpace(nPicture * 3 / 2, [&] {
+            for (const int nButton : {6, 7, 8}) {
+                w->mnuEditUndo->setEnabled(false);
+                w.Tools(nButton)->trigger();
+                QVERIFY(w->mnuEditUndo->isEnabled());
+            }
+        });
+        QVERIFY(w.msg.Calls.isEmpty());
+        QCOMPARE(w->picTransfer, old);
+        // Mirrored both ways, then turned: new (i, j) = old (n - 1 - j, i).
+        for (const QPoint p : {QPoint(0, 0), QPoint(n - 1, 0), QPoint(0, n - 1), QPoint(1234, 5678), QPoint(n - 1, n - 2)})
+            QCOMPARE(w.Canvas().pixel(p), old.pixel(n - 1 - p.y(), p.x()));
+    }
+
     // The first change of a cell after a pattern gives the canvas a picture
     // of its own; without the memory for it nothing changes.
     void cellChangeWithoutMemoryChangesNothing()
