@@ -111,6 +111,7 @@ PictureRead ReadPicture(QIODevice& device, QSize limit, QRgb background)
     // Peeked before the reader looks at the device, from the file's start.
     const qint64 nStart = device.pos();
     const BitmapLayout bitmap = ReadBitmapLayout(device);
+    const bool bBitmapComplete = bitmap.Valid && BitmapComplete(device, bitmap);
     const QSize gifScreen = GifScreenSize(device);
     QImageReader reader(&device);
     const QByteArray format = reader.format();
@@ -130,7 +131,7 @@ PictureRead ReadPicture(QIODevice& device, QSize limit, QRgb background)
         return PictureRead::Failed(reader.errorString());
     if (TooLarge(size, limit))
         return Refused(size);
-    if (format == "bmp" && !BitmapComplete(device, bitmap))
+    if (format == "bmp" && !bBitmapComplete)
         return PictureRead::Failed(QStringLiteral("Το αρχείο δεν έχει όλα τα εικονοστοιχεία της εικόνας"));
 
     QString sError;
