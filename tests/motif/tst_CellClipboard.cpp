@@ -70,7 +70,7 @@ private slots:
         const QImage canvas = w.Canvas();
         // Larger ones are offered by size alone, as another program's
         // picture is measured: a refused picture is never decoded.
-        if (size.width() * size.height() > 1000 * 1000)
+        if (qint64(size.width()) * size.height() > 1000 * 1000)
             w.clip.OfferedSize = size;
         else
             w.clip.Picture = RandomPicture(size.width(), size.height(), 3);
