@@ -130,8 +130,10 @@ bool BitmapComplete(QIODevice& device, const BitmapLayout& layout)
     if (nData > device.size())
         return false;
     if (!layout.RunLength()) {
+        // Measured by a division: a header's width, depth and height can
+        // multiply past 64 bits.
         const qint64 nRowBytes = (qint64(layout.Size.width()) * layout.BitsPerPixel + 31) / 32 * 4;
-        return device.size() - nData >= nRowBytes * layout.Size.height();
+        return nRowBytes <= (device.size() - nData) / layout.Size.height();
     }
     if (!device.seek(nData))
         return false;

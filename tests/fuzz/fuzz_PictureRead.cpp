@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the reader of the pictures users open, as a file
 // reaches it: the size probe first, then the decode. Whatever loads must be
-// within the size limit, of the size reported, in 32-bit pixels that can
-// all be read; a picture refused as too large must have given a size over
+// within the size limit, of the size reported, in opaque 32-bit pixels that
+// can all be read; a picture refused as too large must have given a size over
 // the limit, and nothing refused holds a picture.
 
 #include "common/core/PictureFile.h"
@@ -35,15 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (image.format() != QImage::Format_RGB32 || image.size() != read.Size || image.isNull()
             || image.width() > kLimit.width() || image.height() > kLimit.height())
             std::abort();
-        // Every pixel is read once, where the sanitizers watch.
-        quint32 nAll = 0;
+        // Every pixel is read once, where the sanitizers watch, and is
+        // opaque: a pixel no decoder reached would show as leftover memory.
         for (int y = 0; y < image.height(); ++y) {
             const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x)
-                nAll |= row[x];
+                if (qAlpha(row[x]) != 0xFF)
+                    std::abort();
         }
-        volatile quint32 nSeen = nAll;
-        (void)nSeen;
         break;
     }
     case PictureRead::Outcome::TooLarge:
