@@ -64,8 +64,11 @@ public:
     void Form_Resize();
     // Scroll bars: minimum and maximum 0, small change 120, large 1200 twips.
     void SetScrollBars();
-    // 500 twips from the screen's top-left corner, 1000 twips smaller than
-    // the screen each way.
+    // The window's frame 500 twips from the top-left corner of the work
+    // area of the screen it opens on (the screen less the desktop's panels),
+    // 1000 twips smaller than that area each way. The frame's size is asked
+    // of the window manager before the window is shown; when it cannot tell,
+    // the window is sized again once it has been framed.
     void PlaceWindow();
     // Both bars' values are the canvas's scroll offsets in twips; each
     // handler moves picCanvas to (60 - horizontal, 60 - vertical).

@@ -6,13 +6,16 @@
 
 #include "platform/text/Rounding.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowFrame.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <climits>
@@ -41,6 +44,64 @@ void SetHeight(QWidget* w, double dTwips)
     if (dTwips >= 0)
         w->resize(w->width(), TwipsToPixelsY(dTwips));
 }
+
+// How long start-up waits for the window manager to tell the frame it will
+// draw, and how long the window then watches for the frame it did draw.
+constexpr int kFrameAnswerMilliseconds = 100;
+constexpr int kFrameWatchTicks = 200;  // of 50 ms, from placement to shown
+constexpr int kFrameShownTicks = 20;   // of those, once the window is shown
+
+// Gives the window the frame rectangle: the position includes the frame
+// (Qt hands it to the window manager as the frame's corner), the size does
+// not.
+void SetFrameGeometry(QWidget* w, const QRect& frame, const QMargins& margins)
+{
+    w->move(frame.topLeft());
+    w->resize(frame.width() - margins.left() - margins.right(), frame.height() - margins.top() - margins.bottom());
+}
+
+// When the window manager could not tell the frame beforehand, the window
+// is sized once more as soon as it has been framed, then left alone.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget* window, const QRect& frame)
+        : QObject(window)
+        , m_window(window)
+        , m_frame(frame)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &FrameWatch::Check);
+        m_timer.start(50);
+    }
+
+private:
+    void Check()
+    {
+        ++m_ticks;
+        const QWindow* handle = m_window->windowHandle();
+        const bool bShown = m_window->isVisible() && handle && handle->isExposed();
+        if (bShown)
+            ++m_shownTicks;
+        const QMargins margins = FrameMargins(m_window);
+        if (bShown && !margins.isNull()) {
+            if (m_window->frameGeometry() != m_frame)
+                SetFrameGeometry(m_window, m_frame, margins);
+            Stop();
+        } else if (m_ticks >= kFrameWatchTicks || m_shownTicks >= kFrameShownTicks) {
+            Stop();
+        }
+    }
+    void Stop()
+    {
+        m_timer.stop();
+        deleteLater();
+    }
+
+    QWidget* m_window;
+    QRect m_frame;
+    QTimer m_timer;
+    int m_ticks = 0;
+    int m_shownTicks = 0;
+};
 
 int ScrollMaximum(long long nTwips)
 {
@@ -121,15 +182,29 @@ void frmMainBase::SetScrollBars()
 
 void frmMainBase::PlaceWindow()
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    QScreen* s = screen();
+    if (!s)
         return;
-    const QRect s = screen->geometry();
-    move(s.x() + TwipsToPixelsX(500), s.y() + TwipsToPixelsY(500));
-    const double w = PixelsToTwipsX(s.width()) - 1000;
-    const double h = PixelsToTwipsY(s.height()) - 1000;
-    if (w > 0 && h > 0)
-        resize(TwipsToPixelsX(w), TwipsToPixelsY(h));
+    // The screen is what the desktop leaves to windows: its panels are not
+    // covered. The frame the window manager adds counts as the window's.
+    const QRect area = s->availableGeometry();
+    const QPoint corner = area.topLeft() + QPoint(TwipsToPixelsX(500), TwipsToPixelsY(500));
+    const double w = PixelsToTwipsX(area.width()) - 1000;
+    const double h = PixelsToTwipsY(area.height()) - 1000;
+    if (w <= 0 || h <= 0) {
+        move(corner);
+        return;
+    }
+    const QRect frame(corner, QSize(TwipsToPixelsX(w), TwipsToPixelsY(h)));
+    // Placed first: a window not yet created takes its position as its
+    // frame's, which Qt then asks of the window manager.
+    SetFrameGeometry(this, frame, FrameMargins(this));
+    const std::optional<QMargins> margins =
+        isVisible() ? std::optional<QMargins>(FrameMargins(this)) : AskFrameMargins(this, kFrameAnswerMilliseconds);
+    if (margins)
+        SetFrameGeometry(this, frame, *margins);
+    else
+        new FrameWatch(this, frame);
 }
 
 void frmMainBase::CalculateSize()

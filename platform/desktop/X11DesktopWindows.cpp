@@ -1,5 +1,7 @@
 #include "platform/desktop/X11DesktopWindows.h"
 
+#include "platform/desktop/X11Properties.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -36,26 +38,6 @@ private:
 };
 
 Atom Intern(Display* dpy, const char* name) { return XInternAtom(dpy, name, False); }
-
-// The items of a property of 32-bit values (windows, atoms, cardinals).
-std::vector<unsigned long> LongsProperty(Display* dpy, Window w, Atom property, Atom type, long maxItems = 65536)
-{
-    Atom actualType = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> items;
-    if (XGetWindowProperty(dpy, w, property, 0, maxItems, False, type, &actualType, &format, &count, &after, &data)
-            == Success
-        && data) {
-        if (actualType == type && format == 32) {
-            const auto* longs = reinterpret_cast<const unsigned long*>(data);
-            items.assign(longs, longs + count);
-        }
-        XFree(data);
-    }
-    return items;
-}
 
 bool HasWmState(Display* dpy, Window w)
 {

@@ -255,7 +255,7 @@ private slots:
     {
         ShellTestWindow win(ProgramKind::Mosaic);
         win.Form_Load();
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(win.pos(), screen.topLeft() + QPoint(TwipsToPixelsX(500), TwipsToPixelsY(500)));
         QCOMPARE(win.size(), QSize(TwipsToPixelsX(Tw(screen.width()) - 1000),
                                    TwipsToPixelsY(TwY(screen.height()) - 1000)));

@@ -4,6 +4,7 @@
 // bar lists it. The main window is read the same way, so a manager that
 // allowed nothing would not pass.
 
+#include "../support/FluxboxServer.h"
 #include "../support/XvfbServer.h"
 #include "TestProgramInfo.h"
 
@@ -15,9 +16,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 // Xlib's names (Font, Window) clash with the shell's, so it comes last and
 // the test's main window is a plain one.
@@ -81,11 +80,6 @@ bool IsWithdrawn(Display* dpy, Window w)
         XFree(data);
     }
     return bWithdrawn;
-}
-
-bool WindowManagerRunning(Display* dpy)
-{
-    return !AtomNames(dpy, DefaultRootWindow(dpy), "_NET_SUPPORTED").isEmpty();
 }
 }
 
@@ -203,47 +197,23 @@ private:
 // server and the window manager start here, before QApplication.
 int main(int argc, char** argv)
 {
-    const bool bInstalled = XvfbServer::Installed() && !QStandardPaths::findExecutable("fluxbox").isEmpty();
+    const bool bInstalled = XvfbServer::Installed() && FluxboxServer::Installed();
     XvfbServer server;
-    QProcess manager;
-    QTemporaryDir home;  // the manager writes its settings there
+    FluxboxServer manager;
     QByteArray sProblem = bInstalled ? QByteArray() : "Xvfb or fluxbox is not installed";
     if (bInstalled) {
         if (!server.Start()) {
             sProblem = server.Error;
         } else {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("DISPLAY", QString::fromLatin1(server.Display));
-            env.insert("HOME", home.path());
-            manager.setProcessEnvironment(env);
-            manager.start("fluxbox", {"-no-slit", "-no-toolbar"});
-            Display* dpy = XOpenDisplay(server.Display.constData());
-            bool bUp = false;
-            for (int i = 0; dpy && !bUp && i < 200; ++i) {
-                bUp = WindowManagerRunning(dpy);
-                if (!bUp)
-                    QThread::msleep(50);
-            }
-            if (dpy)
-                XCloseDisplay(dpy);
-            if (!bUp)
-                sProblem = "fluxbox did not take over the display: " + manager.readAllStandardError();
+            if (!manager.Start(server.Display, {"-no-slit", "-no-toolbar"}))
+                sProblem = manager.Error;
             qputenv("DISPLAY", server.Display);
             qputenv("QT_QPA_PLATFORM", "xcb");
         }
     }
-    int nResult = 0;
-    {
-        QApplication app(argc, argv);
-        tst_WindowHintsXvfb test(server.Display, sProblem, !bInstalled);
-        nResult = QTest::qExec(&test, argc, argv);
-    }
-    if (manager.state() != QProcess::NotRunning) {
-        manager.terminate();
-        if (!manager.waitForFinished(5000))
-            manager.kill();
-    }
-    return nResult;
+    QApplication app(argc, argv);
+    tst_WindowHintsXvfb test(server.Display, sProblem, !bInstalled);
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_WindowHintsXvfb.moc"

@@ -20,13 +20,13 @@ public:
         }
     }
 
-    // Starts the server; false (with the reason in Error) when it does not
-    // come up.
-    bool Start()
+    // Starts the server with one screen of sScreen (width x height x
+    // depth); false (with the reason in Error) when it does not come up.
+    bool Start(const QString& sScreen = "1024x768x24")
     {
         // -displayfd 1: the server writes the display number it chose to
         // its standard output once it accepts connections.
-        m_process.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        m_process.start("Xvfb", {"-displayfd", "1", "-screen", "0", sScreen, "-nolisten", "tcp"});
         if (!m_process.waitForStarted(10000)) {
             Error = "Xvfb did not start: " + m_process.errorString().toUtf8();
             return false;
