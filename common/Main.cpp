@@ -4,21 +4,31 @@
 #include "common/frmMainBase.h"
 #include "common/frmSplash.h"
 #include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/InstanceLock.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 namespace {
 constexpr int kTitleLength = 255;
 constexpr int kSplashMilliseconds = 3000;
+// A second copy started during the first one's splash waits this much
+// longer than the splash for the first one's main window.
+constexpr int kStartMarginMilliseconds = 5000;
+constexpr int kWaitStepMilliseconds = 100;
 }
 
-bool ActivateRunningCopy(DesktopWindows& desktop, const QString& sProgramTitle)
+bool ActivateRunningCopy(DesktopWindows& desktop, const QString& sProgramTitle, bool bShownOnly)
 {
     for (DesktopWindowId window : desktop.TopLevelWindows()) {
         const std::optional<QString> title = desktop.WindowTitle(window);
         if (!title || !title->left(kTitleLength).contains(sProgramTitle, Qt::CaseSensitive))
+            continue;
+        // A window only created cannot be brought to the front yet.
+        if (bShownOnly && !desktop.IsShown(window) && !desktop.IsMinimised(window))
             continue;
         if (desktop.IsMinimised(window))
             desktop.Restore(window);
@@ -26,6 +36,18 @@ bool ActivateRunningCopy(DesktopWindows& desktop, const QString& sProgramTitle)
         return true;
     }
     return false;
+}
+
+bool IsFirstCopy(DesktopWindows& desktop, InstanceLock& lock, const QString& sProgramTitle, int nWaitMilliseconds)
+{
+    const QDeadlineTimer deadline(nWaitMilliseconds);
+    for (;;) {
+        if (lock.TryLock() != InstanceLock::State::HeldElsewhere)
+            return !ActivateRunningCopy(desktop, sProgramTitle);
+        if (ActivateRunningCopy(desktop, sProgramTitle, true) || deadline.hasExpired())
+            return false;
+        QThread::msleep(kWaitStepMilliseconds);
+    }
 }
 
 bool HasCommandSwitch(const QString& sSwitch, const QString& sCommandLine)
@@ -44,9 +66,9 @@ bool HasCommandSwitch(const QString& sSwitch)
 }
 
 std::unique_ptr<frmMainBase> StartUp(const ProgramInfo& info, const MainWindowFactory& createMain,
-                                     DesktopWindows& desktop, const QString& sCommandLine)
+                                     DesktopWindows& desktop, InstanceLock& lock, const QString& sCommandLine)
 {
-    if (ActivateRunningCopy(desktop, info.ProgramTitle))
+    if (!IsFirstCopy(desktop, lock, info.ProgramTitle, kSplashMilliseconds + kStartMarginMilliseconds))
         return nullptr;
     InstallQtTranslation();
 
@@ -73,9 +95,13 @@ std::unique_ptr<frmMainBase> StartUp(const ProgramInfo& info, const MainWindowFa
 int Main(QApplication& app, const ProgramInfo& info, const MainWindowFactory& createMain)
 {
     std::unique_ptr<frmMainBase> main;
+    // Held from the start of the run to its end, so that a copy started
+    // before this one has a window still finds it.
+    std::unique_ptr<InstanceLock> lock;
     {
         std::unique_ptr<DesktopWindows> desktop = CreateDesktopWindows();
-        main = StartUp(info, createMain, *desktop, CommandLine());
+        lock = std::make_unique<InstanceLock>(info.ProgramTitle.toLower(), desktop->DesktopName());
+        main = StartUp(info, createMain, *desktop, *lock, CommandLine());
     }
     if (!main)
         return 0;

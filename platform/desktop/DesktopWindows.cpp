@@ -8,9 +8,11 @@ namespace {
 // A desktop whose windows cannot be seen.
 class NoDesktopWindows : public DesktopWindows {
 public:
+    QString DesktopName() override { return {}; }
     std::vector<DesktopWindowId> TopLevelWindows() override { return {}; }
     std::optional<QString> WindowTitle(DesktopWindowId) override { return std::nullopt; }
     bool IsMinimised(DesktopWindowId) override { return false; }
+    bool IsShown(DesktopWindowId) override { return false; }
     void Restore(DesktopWindowId) override {}
     void Activate(DesktopWindowId) override {}
 };

@@ -17,12 +17,17 @@ class DesktopWindows {
 public:
     virtual ~DesktopWindows();
 
-    // Every top-level window, the topmost first; empty when no desktop is
-    // reachable.
+    // The desktop's name (the X display, ":0"), for what is kept once per
+    // desktop; empty when no desktop is reachable.
+    virtual QString DesktopName() = 0;
+    // Every top-level window, shown or not, the topmost first; empty when no
+    // desktop is reachable.
     virtual std::vector<DesktopWindowId> TopLevelWindows() = 0;
     // The window's title; nullopt when it cannot be read.
     virtual std::optional<QString> WindowTitle(DesktopWindowId nWindow) = 0;
     virtual bool IsMinimised(DesktopWindowId nWindow) = 0;
+    // The window is on the screen (mapped), not only created.
+    virtual bool IsShown(DesktopWindowId nWindow) = 0;
     // Shows a minimised window in its restored state.
     virtual void Restore(DesktopWindowId nWindow) = 0;
     // Brings the window to the front and gives it the keyboard focus.

@@ -2,6 +2,8 @@
 
 std::vector<DesktopWindowId> FakeDesktopWindows::TopLevelWindows()
 {
+    if (BeforeListing)
+        BeforeListing(*this);
     std::vector<DesktopWindowId> ids;
     for (DesktopWindowId i = 0; i < Windows.size(); ++i)
         ids.push_back(i);
@@ -17,6 +19,11 @@ std::optional<QString> FakeDesktopWindows::WindowTitle(DesktopWindowId nWindow)
 bool FakeDesktopWindows::IsMinimised(DesktopWindowId nWindow)
 {
     return nWindow < Windows.size() && Windows[nWindow].Minimised;
+}
+
+bool FakeDesktopWindows::IsShown(DesktopWindowId nWindow)
+{
+    return nWindow < Windows.size() && Windows[nWindow].Shown;
 }
 
 void FakeDesktopWindows::Restore(DesktopWindowId nWindow)

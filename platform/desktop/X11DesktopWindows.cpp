@@ -133,31 +133,37 @@ X11DesktopWindows::~X11DesktopWindows()
         XCloseDisplay(m_display);
 }
 
+QString X11DesktopWindows::DesktopName()
+{
+    if (!m_display)
+        return {};
+    QString sName = QString::fromLocal8Bit(XDisplayString(m_display));
+    const qsizetype colon = sName.lastIndexOf(QLatin1Char(':'));
+    const qsizetype dot = sName.lastIndexOf(QLatin1Char('.'));
+    if (colon >= 0 && dot > colon)
+        sName.truncate(dot);
+    return sName;
+}
+
 std::vector<DesktopWindowId> X11DesktopWindows::TopLevelWindows()
 {
     if (!m_display)
         return {};
     Display* dpy = m_display;
     ErrorTrap trap(dpy);
-    const Window rootWindow = DefaultRootWindow(dpy);
-
-    // Both lists run bottom to top.
-    std::vector<unsigned long> stack =
-        LongsProperty(dpy, rootWindow, Intern(dpy, "_NET_CLIENT_LIST_STACKING"), XA_WINDOW);
-    const bool fromManager = !stack.empty();
-    if (!fromManager) {
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int n = 0;
-        if (XQueryTree(dpy, rootWindow, &root, &parent, &children, &n) && children) {
-            stack.assign(children, children + n);
-            XFree(children);
-        }
+    // The children run bottom to top.
+    std::vector<Window> stack;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n) && children) {
+        stack.assign(children, children + n);
+        XFree(children);
     }
     std::vector<DesktopWindowId> windows;
     windows.reserve(stack.size());
     for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-        windows.push_back(fromManager ? *it : ClientOf(dpy, *it));
+        windows.push_back(ClientOf(dpy, *it));
     return windows;
 }
 
@@ -184,6 +190,15 @@ bool X11DesktopWindows::IsMinimised(DesktopWindowId nWindow)
     const std::vector<unsigned long> netState = LongsProperty(dpy, nWindow, Intern(dpy, "_NET_WM_STATE"), XA_ATOM);
     const Atom hidden = Intern(dpy, "_NET_WM_STATE_HIDDEN");
     return std::find(netState.begin(), netState.end(), hidden) != netState.end();
+}
+
+bool X11DesktopWindows::IsShown(DesktopWindowId nWindow)
+{
+    if (!m_display)
+        return false;
+    ErrorTrap trap(m_display);
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(m_display, nWindow, &attributes) && attributes.map_state == IsViewable;
 }
 
 void X11DesktopWindows::Restore(DesktopWindowId nWindow)

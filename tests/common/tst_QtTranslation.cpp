@@ -7,6 +7,7 @@
 
 #include "common/Main.h"
 #include "platform/desktop/FakeDesktopWindows.h"
+#include "platform/desktop/InstanceLock.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -72,9 +73,10 @@ private slots:
     void initTestCase()
     {
         FakeDesktopWindows desktop;
+        InstanceLock noLock("pelvion", QString());
         const ProgramInfo info = TestProgramInfo(ProgramKind::Mosaic);
         m_main = StartUp(info, [] { return std::make_unique<ShellTestWindow>(ProgramKind::Mosaic); }, desktop,
-                         "/N");
+                         noLock, "/N");
         QVERIFY(m_main);
     }
 

@@ -1,18 +1,26 @@
-// Start-up with the window-list double: the single-instance test, the
-// command-line switch and the order of the start-up steps.
+// Start-up with the window-list double: the single-instance test with and
+// without the program's lock, the command-line switch and the order of the
+// start-up steps.
 
 #include "ShellTestWindow.h"
 
 #include "common/Main.h"
 #include "common/frmSplash.h"
 #include "platform/desktop/FakeDesktopWindows.h"
+#include "platform/desktop/InstanceLock.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 Q_DECLARE_METATYPE(std::vector<FakeDesktopWindow>)
+
+// What happens on the desktop at the nth listing of its windows while a
+// second copy waits: windows appear, the first copy ends (its lock goes).
+using DesktopScript = std::function<void(FakeDesktopWindows&, int nListing, std::unique_ptr<InstanceLock>& first)>;
+Q_DECLARE_METATYPE(DesktopScript)
 
 namespace {
 FakeDesktopWindow Titled(const QString& title, bool bMinimised = false)
@@ -28,6 +36,8 @@ class tst_Startup : public QObject {
     Q_OBJECT
 private:
     ShellTestWindow* m_created = nullptr;
+    InstanceLock m_noLock{"pelvion", QString()};
+    QTemporaryDir m_runtime;
 
     MainWindowFactory Factory(ProgramKind kind)
     {
@@ -39,6 +49,11 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    }
     void init() { m_created = nullptr; }
 
     void singleInstance_data()
@@ -84,10 +99,76 @@ private slots:
     {
         FakeDesktopWindows desktop;
         desktop.Windows = {Titled("untitled - Pelvion", true)};
-        QVERIFY(!StartUp(TestProgramInfo(ProgramKind::Mosaic), Factory(ProgramKind::Mosaic), desktop, ""));
+        QVERIFY(!StartUp(TestProgramInfo(ProgramKind::Mosaic), Factory(ProgramKind::Mosaic), desktop, m_noLock, ""));
         QVERIFY(!m_created);
         QCOMPARE(desktop.Calls, (QStringList{"Restore 0", "Activate 0"}));
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    // A second copy that finds the lock of a first copy still starting
+    // waits for that copy's window, however the first copy's start goes.
+    void lockHeldByAStartingCopy_data()
+    {
+        QTest::addColumn<DesktopScript>("script");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("its window shows after the splash")
+            << DesktopScript([](FakeDesktopWindows& d, int n, std::unique_ptr<InstanceLock>&) {
+                   // Created first, shown only later: only the shown one is brought to the front.
+                   if (n == 3) {
+                       d.Windows = {Titled("Files"), Titled("untitled - Pelvion")};
+                       d.Windows[1].Shown = false;
+                   }
+                   if (n == 5)
+                       d.Windows[1].Shown = true;
+               })
+            << false << QStringList{"Activate 1"};
+        QTest::newRow("its window shows minimised")
+            << DesktopScript([](FakeDesktopWindows& d, int n, std::unique_ptr<InstanceLock>&) {
+                   if (n == 2) {
+                       d.Windows = {Titled("untitled - Pelvion", true)};
+                       d.Windows[0].Shown = false;
+                   }
+               })
+            << false << QStringList{"Restore 0", "Activate 0"};
+        QTest::newRow("it ends before showing a window")
+            << DesktopScript([](FakeDesktopWindows&, int n, std::unique_ptr<InstanceLock>& first) {
+                   if (n == 2)
+                       first.reset();
+               })
+            << true << QStringList{};
+        QTest::newRow("it never shows a window")
+            << DesktopScript([](FakeDesktopWindows&, int, std::unique_ptr<InstanceLock>&) {}) << false
+            << QStringList{};
+    }
+    void lockHeldByAStartingCopy()
+    {
+        QFETCH(DesktopScript, script);
+        QFETCH(bool, starts);
+        QFETCH(QStringList, calls);
+        auto first = std::make_unique<InstanceLock>("pelvion", ":9");
+        QCOMPARE(first->TryLock(), InstanceLock::State::Held);
+        InstanceLock second("pelvion", ":9");
+        FakeDesktopWindows desktop;
+        desktop.Name = ":9";
+        int listings = 0;
+        desktop.BeforeListing = [&](FakeDesktopWindows& d) { script(d, ++listings, first); };
+        QCOMPARE(IsFirstCopy(desktop, second, "Pelvion", 1000), starts);
+        QCOMPARE(desktop.Calls, calls);
+        // The copy that starts holds the lock from then on.
+        QCOMPARE(second.TryLock() == InstanceLock::State::Held, starts);
+    }
+
+    // With the lock taken, any window of the title still stops the start,
+    // shown or not.
+    void lockTakenButAWindowHasTheTitle()
+    {
+        InstanceLock lock("pelvion", ":9");
+        FakeDesktopWindows desktop;
+        desktop.Windows = {Titled("untitled - Pelvion")};
+        desktop.Windows[0].Shown = false;
+        QVERIFY(!IsFirstCopy(desktop, lock, "Pelvion", 1000));
+        QCOMPARE(desktop.Calls, QStringList{"Activate 0"});
     }
 
     void hasCommandSwitch_data()
@@ -129,7 +210,7 @@ private slots:
         bool loopRan = false;
         QTimer::singleShot(0, this, [&] { loopRan = true; });
         std::unique_ptr<frmMainBase> main =
-            StartUp(TestProgramInfo(ProgramKind(kind)), Factory(ProgramKind(kind)), desktop, " /n ");
+            StartUp(TestProgramInfo(ProgramKind(kind)), Factory(ProgramKind(kind)), desktop, m_noLock, " /n ");
         QVERIFY(main);
         QVERIFY(!loopRan);
         QCOMPARE(m_created->Calls, calls);
@@ -153,7 +234,7 @@ private slots:
             QApplication::sendEvent(splash, &key);
         });
         std::unique_ptr<frmMainBase> main =
-            StartUp(TestProgramInfo(ProgramKind::Mosaic), Factory(ProgramKind::Mosaic), desktop, "");
+            StartUp(TestProgramInfo(ProgramKind::Mosaic), Factory(ProgramKind::Mosaic), desktop, m_noLock, "");
         QVERIFY(seen);
         QCOMPARE(m_created->Calls.last(), QString("Form_Load"));
         QVERIFY(main->isVisible());

@@ -1,7 +1,8 @@
 // Starting a program twice on a real X server (a private Xvfb without a
-// window manager): the second copy ends at once and brings the first
-// copy's window to the front, above a window that covered it, with the
-// keyboard focus.
+// window manager): the second copy ends and brings the first copy's window
+// to the front, above a window that covered it, with the keyboard focus,
+// also when it starts while the first copy still shows its splash window;
+// a first copy that was killed does not stop the next start.
 
 #include "../support/XvfbServer.h"
 
@@ -11,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include <memory>
 
 namespace {
 // The viewable windows whose title contains sTitle, topmost first.
@@ -19,13 +23,33 @@ std::vector<Window> Titled(Display* dpy, X11DesktopWindows& desktop, const QStri
 {
     std::vector<Window> found;
     for (DesktopWindowId id : desktop.TopLevelWindows()) {
-        XWindowAttributes attributes{};
         const std::optional<QString> title = desktop.WindowTitle(id);
-        if (title && title->contains(sTitle) && XGetWindowAttributes(dpy, id, &attributes)
-            && attributes.map_state == IsViewable)
+        if (title && title->contains(sTitle) && desktop.IsShown(id))
             found.push_back(id);
     }
     return found;
+}
+
+// A viewable window of the process nPid (its splash window, say).
+bool ShowsAWindow(Display* dpy, X11DesktopWindows& desktop, qint64 nPid)
+{
+    for (DesktopWindowId id : desktop.TopLevelWindows()) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool bOurs = false;
+        if (XGetWindowProperty(dpy, id, XInternAtom(dpy, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type,
+                               &format, &count, &after, &data)
+                == Success
+            && data) {
+            bOurs = count == 1 && qint64(*reinterpret_cast<const unsigned long*>(data)) == nPid;
+            XFree(data);
+        }
+        if (bOurs && desktop.IsShown(id))
+            return true;
+    }
+    return false;
 }
 
 Window TopmostChild(Display* dpy)
@@ -51,65 +75,139 @@ Window Focus(Display* dpy)
 
 class tst_StartupXvfb : public QObject {
     Q_OBJECT
+private:
+    XvfbServer m_server;
+    Display* m_dpy = nullptr;
+    std::unique_ptr<X11DesktopWindows> m_desktop;
+    std::unique_ptr<QTemporaryDir> m_runtime;
+    std::vector<std::unique_ptr<QProcess>> m_started;
+
+    // Starts Mosaic on the private server; the copies of one test share a
+    // runtime folder, so they see each other's lock. Copies killed at the
+    // end leave their scratch folders in it, not in the temporary folder.
+    QProcess& Start(const QStringList& args)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromLatin1(m_server.Display));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("XDG_RUNTIME_DIR", m_runtime->path());
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env);
+        process->start(MOSAIC_EXE, args);
+        m_started.push_back(std::move(process));
+        return *m_started.back();
+    }
+    std::vector<Window> MainWindows() { return Titled(m_dpy, *m_desktop, "Pelvion"); }
+    // The first copy's main window once it shows.
+    Window WaitForMainWindow(QProcess& copy, int nMilliseconds = 30000)
+    {
+        std::vector<Window> windows;
+        const bool bEnded = QTest::qWaitFor(
+            [&] {
+                windows = MainWindows();
+                return !windows.empty() || copy.state() == QProcess::NotRunning;
+            },
+            nMilliseconds);
+        return bEnded && !windows.empty() ? windows.front() : 0;
+    }
+
 private slots:
-    void secondCopyActivatesTheFirst()
+    void initTestCase()
     {
         if (!XvfbServer::Installed())
             QSKIP("Xvfb is not installed");
-        XvfbServer server;
-        QVERIFY2(server.Start(), server.Error.constData());
-        Display* dpy = XOpenDisplay(server.Display.constData());
-        QVERIFY(dpy);
-        X11DesktopWindows desktop(server.Display);
+        QVERIFY2(m_server.Start(), m_server.Error.constData());
+        m_dpy = XOpenDisplay(m_server.Display.constData());
+        QVERIFY(m_dpy);
+        m_desktop = std::make_unique<X11DesktopWindows>(m_server.Display);
+    }
+    void init()
+    {
+        m_runtime = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_runtime->isValid());
+    }
+    void cleanup()
+    {
+        for (auto& process : m_started) {
+            process->kill();
+            process->waitForFinished(10000);
+        }
+        m_started.clear();
+        // The killed copies' windows go with their connections.
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindows().empty(), 10000);
+    }
+    void cleanupTestCase()
+    {
+        m_desktop.reset();
+        if (m_dpy)
+            XCloseDisplay(m_dpy);
+    }
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", QString::fromLatin1(server.Display));
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.remove("WAYLAND_DISPLAY");
-        // The first copy is killed at the end: its scratch folder goes with
-        // this runtime folder instead of staying behind.
-        QTemporaryDir runtime;
-        QVERIFY(runtime.isValid());
-        env.insert("XDG_RUNTIME_DIR", runtime.path());
-        QProcess first;
-        first.setProcessEnvironment(env);
-        first.start(MOSAIC_EXE, {"/N"});
-        std::vector<Window> windows;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                windows = Titled(dpy, desktop, "Pelvion");
-                return !windows.empty();
-            },
-            30000);
-        QVERIFY2(shown, first.readAllStandardError().constData());
-        const Window main = windows.front();
+    void secondCopyActivatesTheFirst()
+    {
+        QProcess& first = Start({"/N"});
+        const Window main = WaitForMainWindow(first);
+        QVERIFY2(main, first.readAllStandardError().constData());
 
         // Cover the first copy's window and take the focus away from it.
-        const Screen* screen = DefaultScreenOfDisplay(dpy);
-        const Window cover = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, screen->width, screen->height,
-                                                 0, 0, 0);
-        XMapWindow(dpy, cover);
-        XSync(dpy, False);
-        XSetInputFocus(dpy, cover, RevertToPointerRoot, CurrentTime);
-        XSync(dpy, False);
-        QCOMPARE(TopmostChild(dpy), cover);
-        QCOMPARE(Focus(dpy), cover);
+        const Screen* screen = DefaultScreenOfDisplay(m_dpy);
+        const Window cover = XCreateSimpleWindow(m_dpy, DefaultRootWindow(m_dpy), 0, 0, screen->width,
+                                                 screen->height, 0, 0, 0);
+        XMapWindow(m_dpy, cover);
+        XSync(m_dpy, False);
+        XSetInputFocus(m_dpy, cover, RevertToPointerRoot, CurrentTime);
+        XSync(m_dpy, False);
+        QCOMPARE(TopmostChild(m_dpy), cover);
+        QCOMPARE(Focus(m_dpy), cover);
 
-        QProcess second;
-        second.setProcessEnvironment(env);
-        second.start(MOSAIC_EXE, {"/N"});
+        QProcess& second = Start({"/N"});
         QVERIFY2(second.waitForFinished(30000), "the second copy kept running");
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(first.state(), QProcess::Running);
 
-        QCOMPARE(Titled(dpy, desktop, "Pelvion"), std::vector<Window>{main});
-        QTRY_COMPARE(Focus(dpy), main);
-        QCOMPARE(TopmostChild(dpy), main);
+        QCOMPARE(MainWindows(), std::vector<Window>{main});
+        QTRY_COMPARE(Focus(m_dpy), main);
+        QCOMPARE(TopmostChild(m_dpy), main);
+        XDestroyWindow(m_dpy, cover);
+        XSync(m_dpy, False);
+    }
 
+    // A double click on a launcher: the second start comes while the first
+    // copy shows its splash window and has no main window yet.
+    void secondStartDuringTheSplash()
+    {
+        QProcess& first = Start({});
+        QVERIFY2(QTest::qWaitFor([&] { return ShowsAWindow(m_dpy, *m_desktop, first.processId()); }, 30000),
+                 first.readAllStandardError().constData());
+        QVERIFY(MainWindows().empty());
+
+        QProcess& second = Start({});
+        QVERIFY2(second.waitForFinished(30000), "the second copy kept running");
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        const std::vector<Window> windows = MainWindows();
+        QCOMPARE(windows.size(), size_t(1));
+        // No window manager gives a new window the focus: the second copy did.
+        QTRY_COMPARE(Focus(m_dpy), windows.front());
+    }
+
+    // A first copy killed while it held the lock does not hold up the next.
+    void killedCopyDoesNotStopTheNext()
+    {
+        QProcess& first = Start({"/N"});
+        QVERIFY2(WaitForMainWindow(first), first.readAllStandardError().constData());
         first.kill();
-        first.waitForFinished(10000);
-        XCloseDisplay(dpy);
+        QVERIFY(first.waitForFinished(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindows().empty(), 10000);
+
+        QProcess& next = Start({"/N"});
+        // Well within the time a second copy would wait for the first.
+        QVERIFY2(WaitForMainWindow(next, 5000), "the next copy showed no window");
+        QCOMPARE(next.state(), QProcess::Running);
     }
 };
 

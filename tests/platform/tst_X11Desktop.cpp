@@ -1,6 +1,6 @@
 // The X11 window list on a private Xvfb server: stacking order with and
-// without a window manager's list, frame windows, titles, the minimised
-// state and activation. Windows are made with raw Xlib calls so the test
+// without a window manager's list, frame windows, titles, the shown and
+// minimised states, the desktop's name and activation. Windows are made with raw Xlib calls so the test
 // controls every property.
 
 #include "../support/XvfbServer.h"
@@ -114,20 +114,33 @@ private slots:
         XSync(m_dpy, False);
     }
 
-    void prefersTheManagersStackingList()
+    // A manager lists only the windows it manages; a hidden window of the
+    // title must still be found.
+    void walksPastTheManagersList()
     {
-        const Window a = Make(), b = Make(), c = Make();
+        const Window a = Make(), b = Make(), hidden = Make();
+        XMapWindow(m_dpy, a);
+        XMapWindow(m_dpy, b);
         const unsigned long stacking[2] = {b, a};  // bottom to top
         XChangeProperty(m_dpy, DefaultRootWindow(m_dpy), A("_NET_CLIENT_LIST_STACKING"), XA_WINDOW, 32,
                         PropModeReplace, reinterpret_cast<const unsigned char*>(stacking), 2);
         XSync(m_dpy, False);
         X11DesktopWindows desktop(m_server.Display);
-        const std::vector<DesktopWindowId> expected{a, b};
-        QCOMPARE(desktop.TopLevelWindows(), expected);
+        const std::vector<DesktopWindowId> expected{hidden, b, a};
+        QCOMPARE(OnlyOf(desktop.TopLevelWindows(), {a, b, hidden}), expected);
+        QVERIFY(desktop.IsShown(a));
+        QVERIFY(!desktop.IsShown(hidden));
         XDeleteProperty(m_dpy, DefaultRootWindow(m_dpy), A("_NET_CLIENT_LIST_STACKING"));
-        for (Window w : {a, b, c})
+        for (Window w : {a, b, hidden})
             XDestroyWindow(m_dpy, w);
         XSync(m_dpy, False);
+    }
+
+    void desktopNameLeavesOutTheScreen()
+    {
+        QCOMPARE(X11DesktopWindows(m_server.Display).DesktopName(), QString::fromLatin1(m_server.Display));
+        QCOMPARE(X11DesktopWindows(m_server.Display + ".0").DesktopName(), QString::fromLatin1(m_server.Display));
+        QCOMPARE(X11DesktopWindows(":4999").DesktopName(), QString());
     }
 
     void readsTitles()

@@ -33,16 +33,18 @@ public:
     // display; false (with the reason in Error) when it does not.
     bool Start(const QByteArray& sDisplay, const QStringList& args, const QByteArray& sInit = {})
     {
-        if (!m_home.isValid() || !QDir(m_home.path()).mkpath(".fluxbox")) {
+        if (!m_home.isValid()) {
             Error = "no home folder for fluxbox";
             return false;
         }
-        QFile init(m_home.filePath(".fluxbox/init"));
-        if (!init.open(QIODevice::WriteOnly) || init.write(sInit) != sInit.size()) {
-            Error = "fluxbox's settings could not be written";
-            return false;
+        if (!sInit.isEmpty()) {
+            QFile init(m_home.filePath(".fluxbox/init"));
+            if (!QDir(m_home.path()).mkpath(".fluxbox") || !init.open(QIODevice::WriteOnly)
+                || init.write(sInit) != sInit.size()) {
+                Error = "fluxbox's settings could not be written";
+                return false;
+            }
         }
-        init.close();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", QString::fromLatin1(sDisplay));
         env.insert("HOME", m_home.path());

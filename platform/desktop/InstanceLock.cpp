@@ -1,0 +1,77 @@
+#include "platform/desktop/InstanceLock.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// A folder only the user may enter: not a link, owned by the user, no
+// access for the group or others.
+bool IsPrivateFolder(const QString& sPath)
+{
+    struct stat st {};
+    return !sPath.isEmpty() && QDir::isAbsolutePath(sPath) && lstat(QFile::encodeName(sPath).constData(), &st) == 0
+           && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
+}
+
+// A path separator cannot be part of the file's name.
+QString DesktopKey(QString sDesktop)
+{
+    return sDesktop.replace(QLatin1Char('/'), QLatin1Char('_'));
+}
+
+bool UseRuntimeFolder()
+{
+    return IsPrivateFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+}
+}
+
+QString InstanceLock::Folder()
+{
+    return UseRuntimeFolder() ? QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absolutePath() : QDir::tempPath();
+}
+
+InstanceLock::InstanceLock(const QString& sProgram, const QString& sDesktop)
+{
+    if (sDesktop.isEmpty())
+        return;
+    // In the shared temporary folder the user's id keeps users apart.
+    const QString sUser = UseRuntimeFolder() ? QString() : QString::number(geteuid()) + QLatin1Char('-');
+    m_sPath = Folder() + "/instance-" + sProgram + '-' + sUser + DesktopKey(sDesktop) + ".lock";
+}
+
+InstanceLock::~InstanceLock()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+InstanceLock::State InstanceLock::TryLock()
+{
+    if (m_bHeld)
+        return State::Held;
+    if (m_sPath.isEmpty())
+        return State::Unavailable;
+    if (m_fd < 0) {
+        // Not through a link someone else planted, and only a file of the
+        // user's own counts.
+        m_fd = open(QFile::encodeName(m_sPath).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        struct stat st {};
+        if (m_fd >= 0 && (fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid())) {
+            close(m_fd);
+            m_fd = -1;
+        }
+        if (m_fd < 0)
+            return State::Unavailable;
+    }
+    if (flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+        m_bHeld = true;
+        return State::Held;
+    }
+    return errno == EWOULDBLOCK ? State::HeldElsewhere : State::Unavailable;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The lock a running program holds for its whole run, so that a copy
+// started meanwhile learns of it even before the first copy has a window
+// (while its splash window shows).
+//
+// One lock per user, per program and per desktop: a file named after the
+// program and the display, in the user's runtime folder (XDG_RUNTIME_DIR
+// when it is a folder of the user's own that no one else may enter), else
+// in the temporary folder with the user's id in its name. The lock is the
+// kernel's (flock) on that file: it ends with the process however the
+// process ends, so a killed run leaves nothing that stops the next start.
+// The file itself stays; it is empty.
+
+#include <QString>
+
+class InstanceLock {
+public:
+    enum class State {
+        Held,           // this object holds the lock
+        HeldElsewhere,  // another process holds it
+        Unavailable,    // no lock can be had (no desktop, or the file is not the user's)
+    };
+
+    // sProgram names the program ("pelvion"); sDesktop the display (":0").
+    // An empty sDesktop (no desktop to be single on) gives no lock.
+    InstanceLock(const QString& sProgram, const QString& sDesktop);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // Takes the lock when it is free; Held also when this object held it
+    // already.
+    State TryLock();
+    // The lock file; empty when there is none.
+    QString FilePath() const { return m_sPath; }
+
+    // The folder the lock files go in: the runtime folder when it is the
+    // user's own (owned by the user, mode 0700), else the temporary folder.
+    static QString Folder();
+
+private:
+    QString m_sPath;
+    int m_fd = -1;
+    bool m_bHeld = false;
+};
