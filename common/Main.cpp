@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QIcon>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
@@ -65,12 +67,24 @@ bool HasCommandSwitch(const QString& sSwitch)
     return HasCommandSwitch(sSwitch, CommandLine());
 }
 
+QIcon ProgramIcon(const ProgramInfo& info)
+{
+    QIcon icon;
+    const QDir folder(info.IconFolder);
+    if (!info.IconFolder.isEmpty())
+        for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+            icon.addFile(folder.filePath(name));
+    return icon;
+}
+
 std::unique_ptr<frmMainBase> StartUp(const ProgramInfo& info, const MainWindowFactory& createMain,
                                      DesktopWindows& desktop, InstanceLock& lock, const QString& sCommandLine)
 {
     if (!IsFirstCopy(desktop, lock, info.ProgramTitle, kSplashMilliseconds + kStartMarginMilliseconds))
         return nullptr;
     InstallQtTranslation();
+    // Every window of the program shows it, the splash window first.
+    QApplication::setWindowIcon(ProgramIcon(info));
 
     // The window object holds the program-wide variables the hooks set; it
     // is loaded and shown only after the splash window.

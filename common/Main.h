@@ -11,6 +11,7 @@
 class DesktopWindows;
 class InstanceLock;
 class QApplication;
+class QIcon;
 class QString;
 class frmMainBase;
 
@@ -53,6 +54,9 @@ bool IsFirstCopy(DesktopWindows& desktop, InstanceLock& lock, const QString& sPr
 bool HasCommandSwitch(const QString& sSwitch, const QString& sCommandLine);
 // The same on the program's own arguments.
 bool HasCommandSwitch(const QString& sSwitch);
+
+// The program's window icon: every picture in info.IconFolder, one a size.
+QIcon ProgramIcon(const ProgramInfo& info);
 
 // The program's arguments after its own name, joined by blanks.
 QString CommandLine();

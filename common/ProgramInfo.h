@@ -18,6 +18,7 @@ struct ProgramInfo {
     QString UndoFileName;         // base name of the undo file in the scratch folder
     QString HelpResource;         // Qt resource path of the help text
     QString SplashResource;       // Qt resource path of the splash picture
+    QString IconFolder;           // Qt resource folder of the window icon, a picture a size
 
     // Each default below is the value two of the three programs share.
 

@@ -16,6 +16,7 @@ ProgramInfo MosaicProgramInfo()
     info.HelpResource = ":/mosaic/help.txt";
     info.UndoFileName = "mosaic.und";
     info.SplashResource = ":/splash/mosaic.jpg";
+    info.IconFolder = ":/mosaic/icon";
     info.FixedToolButton = 2;
     info.HelpTextTwips = {30, 30, 8295, 4695};
     return info;

@@ -22,6 +22,7 @@ ProgramInfo MotifProgramInfo()
     info.HelpResource = ":/motif/help.txt";
     info.UndoFileName = "motif.und";
     info.SplashResource = ":/splash/motif.jpg";
+    info.IconFolder = ":/motif/icon";
     info.HasDrawingTools = false;
     info.HasSizeMenu = false;
     return info;

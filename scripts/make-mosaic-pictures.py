@@ -3,9 +3,9 @@
 as XPM files under resources/mosaic/ (see make-unit-pictures.py)."""
 import os
 
-from pictures import (RESOURCES, arc, cursor, ellipse, eraser, eraser_width, fill_area, grid, pencil, pick_color,
-                      polygon, polyline, rectangle, reflect_h, reflect_v, regular, rotate90, segment, select_area,
-                      write, write_set)
+from pictures import (RESOURCES, arc, cursor, ellipse, eraser, eraser_width, fill_area, grid, mosaic_icon, pencil,
+                      pick_color, polygon, polyline, rectangle, reflect_h, reflect_v, regular, rotate90, segment,
+                      select_area, write, write_icons, write_set)
 
 ROOT = os.path.join(RESOURCES, "mosaic")
 
@@ -25,7 +25,7 @@ def main():
     write_set(os.path.join(ROOT, "suboptions"), "width", WIDTHS)
     for k, emblem in CURSORS.items():
         write(os.path.join(ROOT, "cursors"), "cursor%02d" % k, cursor(emblem))
-
+    write_icons(os.path.join(ROOT, "icon"), mosaic_icon)
 
 if __name__ == "__main__":
     main()

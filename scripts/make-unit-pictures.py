@@ -8,9 +8,9 @@ files it writes under resources/.
 """
 import os
 
-from pictures import (OPTIONS, RESOURCES, arc, arrow, cursor, ellipse, grid, move, name_objects, name_points,
-                      point, polygon, polyline, rectangle, reflect_h, reflect_v, regular, rotate, scale, segment,
-                      snap, write, write_set)
+from pictures import (OPTIONS, RESOURCES, arc, arrow, cursor, ellipse, grid, move, name_objects, name_points, point,
+                      polygon, polyline, rectangle, reflect_h, reflect_v, regular, rotate, scale, segment, snap,
+                      unit_icon, write, write_icons, write_set)
 
 ROOT = os.path.join(RESOURCES, "unit")
 
@@ -26,7 +26,7 @@ def main():
             write(os.path.join(ROOT, "cursors"), "cursor%02d" % i, cursor(emblem))
     write_set(os.path.join(ROOT, "tools"), "tool", TOGGLES)
     write_set(os.path.join(RESOURCES, "common", "options"), "option", OPTIONS)
-
+    write_icons(os.path.join(ROOT, "icon"), unit_icon)
 
 if __name__ == "__main__":
     main()

@@ -1,5 +1,5 @@
-"""Pixel drawing of the suite's toolbar pictures and canvas cursors, written
-as XPM files; the make-*-pictures.py scripts use it."""
+"""Pixel drawing of the suite's toolbar pictures, canvas cursors and window
+icons, written as XPM files; the make-*-pictures.py scripts use it."""
 import math
 import os
 
@@ -7,9 +7,13 @@ RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "reso
 
 
 class Picture:
-    def __init__(self, size):
+    # Colour letters every picture knows; a picture may add its own.
+    COLOURS = {"#": "#000000", "o": "#FFFFFF"}
+
+    def __init__(self, size, colours=None):
         self.size = size
         self.px = [["." for _ in range(size)] for _ in range(size)]
+        self.colours = dict(Picture.COLOURS, **(colours or {}))
 
     def dot(self, x, y, c="#"):
         x, y = int(round(x)), int(round(y))
@@ -48,10 +52,39 @@ class Picture:
                 if ch == "#":
                     self.dot(x + i, y + j, c)
 
+    # Filled shapes for the icons, drawn at any size: a pixel is painted when
+    # its centre lies inside.
+    def fill_poly(self, pts, c="#"):
+        for y in range(self.size):
+            yc = y + 0.5
+            xs = []
+            for (x0, y0), (x1, y1) in zip(pts, pts[1:] + pts[:1]):
+                if (y0 <= yc < y1) or (y1 <= yc < y0):
+                    xs.append(x0 + (yc - y0) * (x1 - x0) / (y1 - y0))
+            xs.sort()
+            for a, b in zip(xs[::2], xs[1::2]):
+                for x in range(self.size):
+                    if a <= x + 0.5 < b:
+                        self.px[y][x] = c
+
+    def disc(self, cx, cy, r, c="#"):
+        for y in range(self.size):
+            for x in range(self.size):
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                    self.px[y][x] = c
+
+    def stroke(self, x0, y0, x1, y1, width, c="#"):
+        # A band of the given width along the segment, with round ends.
+        length = math.hypot(x1 - x0, y1 - y0) or 1.0
+        nx, ny = -(y1 - y0) / length * width / 2, (x1 - x0) / length * width / 2
+        self.fill_poly([(x0 + nx, y0 + ny), (x1 + nx, y1 + ny), (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)], c)
+        self.disc(x0, y0, width / 2, c)
+        self.disc(x1, y1, width / 2, c)
+
     def xpm(self, name):
         lines = ['/* XPM */', 'static const char* %s[] = {' % name,
-                 '"%d %d 3 1",' % (self.size, self.size),
-                 '". c None",', '"# c #000000",', '"o c #FFFFFF",']
+                 '"%d %d %d 1",' % (self.size, self.size, len(self.colours) + 1), '". c None",']
+        lines += ['"%s c %s",' % (k, v) for k, v in self.colours.items()]
         for j, row in enumerate(self.px):
             end = "," if j < self.size - 1 else ""
             lines.append('"%s"%s' % ("".join(row), end))
@@ -280,6 +313,70 @@ def eraser_width(width):
 
 # The command toolbar every program shares, button number to picture.
 OPTIONS = {1: new_file, 2: open_file, 3: save_file, 5: print_file, 7: cut, 8: copy, 9: paste, 11: help_icon}
+
+
+# Window icons: each program's own, drawn on a 16-unit field scaled to the
+# size asked, so the small sizes stay legible and the large ones sharp.
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+ICON_COLOURS = {"k": "#1F2A44", "w": "#FFFFFF", "r": "#D0342C", "b": "#2F6FD0", "g": "#2E9E4F", "y": "#F2B705",
+                "c": "#BFE3F2"}
+
+
+def icon_tile(p, u, fill):
+    # A square tile with a dark rim, one unit in from the edges.
+    p.fill_poly([(u, u), (15 * u, u), (15 * u, 15 * u), (u, 15 * u)], "k")
+    edge = u + max(1.0, 0.8 * u)
+    p.fill_poly([(edge, edge), (16 * u - edge, edge), (16 * u - edge, 16 * u - edge), (edge, 16 * u - edge)], fill)
+
+
+def unit_icon(size):
+    # Geometry from shapes: a triangle and a circle over a dotted grid.
+    p, u = Picture(size, ICON_COLOURS), size / 16.0
+    icon_tile(p, u, "w")
+    if size >= 32:
+        for gy in (4, 8, 12):
+            for gx in (4, 8, 12):
+                p.disc(gx * u, gy * u, max(0.7, 0.35 * u), "k")
+    line = max(1.2, 1.1 * u)
+    for a, b in (((3, 12.5), (9, 3.5)), ((9, 3.5), (13, 12.5)), ((13, 12.5), (3, 12.5))):
+        p.stroke(a[0] * u, a[1] * u, b[0] * u, b[1] * u, line, "r")
+    p.disc(9.5 * u, 9.5 * u, 3.6 * u, "b")
+    p.disc(9.5 * u, 9.5 * u, 3.6 * u - line, "w" if size < 32 else "c")
+    return p
+
+
+def mosaic_icon(size):
+    # A picture painted square by square: four by four coloured squares.
+    p, u = Picture(size, ICON_COLOURS), size / 16.0
+    icon_tile(p, u, "k")
+    colours = ["y", "y", "g", "g", "y", "r", "r", "g", "b", "r", "r", "y", "b", "b", "y", "y"]
+    gap = max(1.0, 0.5 * u)
+    step = (14 * u - 2 * gap) / 4
+    for i, c in enumerate(colours):
+        x0, y0 = 1 * u + gap + (i % 4) * step, 1 * u + gap + (i // 4) * step
+        x1, y1 = x0 + step - gap, y0 + step - gap
+        p.fill_poly([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], c)
+    return p
+
+
+def motif_icon(size):
+    # One motif mirrored into the four cells of a block.
+    p, u = Picture(size, ICON_COLOURS), size / 16.0
+    icon_tile(p, u, "w")
+    for mx in (False, True):
+        for my in (False, True):
+            def at(x, y):
+                return ((16 - x) * u if mx else x * u, (16 - y) * u if my else y * u)
+            p.fill_poly([at(2.5, 2.5), at(7.5, 2.5), at(2.5, 7.5)], "b")
+            p.fill_poly([at(5, 7.5), at(7.5, 5), at(7.5, 7.5)], "r")
+    p.fill_poly([(7.6 * u, 1.5 * u), (8.4 * u, 1.5 * u), (8.4 * u, 14.5 * u), (7.6 * u, 14.5 * u)], "k")
+    p.fill_poly([(1.5 * u, 7.6 * u), (14.5 * u, 7.6 * u), (14.5 * u, 8.4 * u), (1.5 * u, 8.4 * u)], "k")
+    return p
+
+
+def write_icons(folder, draw):
+    for size in ICON_SIZES:
+        write(folder, "icon%03d" % size, draw(size))
 
 
 def write_set(folder, stem, emblems, size=16):

@@ -20,6 +20,7 @@ ProgramInfo UnitProgramInfo()
     info.HelpResource = ":/unit/help.txt";
     info.UndoFileName = "unit.und";
     info.SplashResource = ":/splash/unit.jpg";
+    info.IconFolder = ":/unit/icon";
     info.UsesShellFileCommands = false;
     info.RepaintsCanvasOnLayout = true;
     info.GridSizeInDocument = true;

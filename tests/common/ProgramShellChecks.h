@@ -126,5 +126,6 @@ inline void CheckProgramFacts(const ProgramInfo& real, ProgramKind kind)
     expected.UndoFileName = real.UndoFileName;
     expected.HelpResource = real.HelpResource;
     expected.SplashResource = real.SplashResource;
+    expected.IconFolder = real.IconFolder;
     QVERIFY(real == expected);
 }

@@ -2,7 +2,8 @@
 // window manager): the second copy ends and brings the first copy's window
 // to the front, above a window that covered it, with the keyboard focus,
 // also when it starts while the first copy still shows its splash window;
-// a first copy that was killed does not stop the next start.
+// a first copy that was killed does not stop the next start. Each program
+// shows its own window icon.
 
 #include "../support/XvfbServer.h"
 
@@ -15,6 +16,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -82,10 +84,11 @@ private:
     std::unique_ptr<QTemporaryDir> m_runtime;
     std::vector<std::unique_ptr<QProcess>> m_started;
 
-    // Starts Mosaic on the private server; the copies of one test share a
-    // runtime folder, so they see each other's lock. Copies killed at the
-    // end leave their scratch folders in it, not in the temporary folder.
-    QProcess& Start(const QStringList& args)
+    // Starts a program (Mosaic unless told) on the private server; the
+    // copies of one test share a runtime folder, so they see each other's
+    // lock. Copies killed at the end leave their scratch folders in it, not
+    // in the temporary folder.
+    QProcess& Start(const QStringList& args, const QString& sProgram = MOSAIC_EXE)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", QString::fromLatin1(m_server.Display));
@@ -94,18 +97,18 @@ private:
         env.insert("XDG_RUNTIME_DIR", m_runtime->path());
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(env);
-        process->start(MOSAIC_EXE, args);
+        process->start(sProgram, args);
         m_started.push_back(std::move(process));
         return *m_started.back();
     }
-    std::vector<Window> MainWindows() { return Titled(m_dpy, *m_desktop, "Pelvion"); }
-    // The first copy's main window once it shows.
-    Window WaitForMainWindow(QProcess& copy, int nMilliseconds = 30000)
+    std::vector<Window> MainWindows(const QString& sTitle = "Pelvion") { return Titled(m_dpy, *m_desktop, sTitle); }
+    // The copy's main window once it shows.
+    Window WaitForMainWindow(QProcess& copy, int nMilliseconds = 30000, const QString& sTitle = "Pelvion")
     {
         std::vector<Window> windows;
         const bool bEnded = QTest::qWaitFor(
             [&] {
-                windows = MainWindows();
+                windows = MainWindows(sTitle);
                 return !windows.empty() || copy.state() == QProcess::NotRunning;
             },
             nMilliseconds);
@@ -135,7 +138,8 @@ private slots:
         }
         m_started.clear();
         // The killed copies' windows go with their connections.
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindows().empty(), 10000);
+        for (const char* title : {"Kardela", "Pelvion", "Tramelo"})
+            QTRY_VERIFY_WITH_TIMEOUT(MainWindows(title).empty(), 10000);
     }
     void cleanupTestCase()
     {
@@ -208,6 +212,61 @@ private slots:
         // Well within the time a second copy would wait for the first.
         QVERIFY2(WaitForMainWindow(next, 5000), "the next copy showed no window");
         QCOMPARE(next.state(), QProcess::Running);
+    }
+
+    // Each program's main window carries its own icon, in every size the
+    // picture scripts draw, for the window manager and the task switchers.
+    void ownIcons()
+    {
+        std::vector<QByteArray> icons;
+        for (const auto& [exe, title] : {std::pair{UNIT_EXE, "Kardela"}, std::pair{MOSAIC_EXE, "Pelvion"},
+                                         std::pair{MOTIF_EXE, "Tramelo"}}) {
+            QProcess& copy = Start({"/N"}, exe);
+            const Window main = WaitForMainWindow(copy, 30000, title);
+            QVERIFY2(main, copy.readAllStandardError().constData());
+            const QByteArray icon = IconProperty(main);
+            QCOMPARE(IconSizes(icon), (QList<int>{16, 24, 32, 48, 64, 128, 256}));
+            icons.push_back(icon);
+        }
+        QVERIFY(icons[0] != icons[1] && icons[1] != icons[2] && icons[0] != icons[2]);
+    }
+
+private:
+    // _NET_WM_ICON's 32-bit items (width, height, then width x height
+    // pixels, for each size) as bytes.
+    QByteArray IconProperty(Window w)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        QByteArray items;
+        if (XGetWindowProperty(m_dpy, w, XInternAtom(m_dpy, "_NET_WM_ICON", False), 0, 1 << 22, False,
+                               XA_CARDINAL, &type, &format, &count, &after, &data)
+                == Success
+            && data) {
+            if (type == XA_CARDINAL && format == 32)
+                items = QByteArray(reinterpret_cast<const char*>(data), qsizetype(count * sizeof(unsigned long)));
+            XFree(data);
+        }
+        return items;
+    }
+    // The square sizes the property holds, in its order; none when an
+    // entry is malformed.
+    static QList<int> IconSizes(const QByteArray& icon)
+    {
+        const auto* items = reinterpret_cast<const unsigned long*>(icon.constData());
+        const size_t n = size_t(icon.size()) / sizeof(unsigned long);
+        QList<int> sizes;
+        for (size_t i = 0; i + 2 <= n;) {
+            const unsigned long w = items[i], h = items[i + 1];
+            if (w != h || i + 2 + w * h > n)
+                return {};
+            sizes << int(w);
+            i += 2 + w * h;
+        }
+        std::sort(sizes.begin(), sizes.end());
+        return sizes;
     }
 };
 
