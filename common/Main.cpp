@@ -4,7 +4,7 @@
 #include "common/frmMainBase.h"
 #include "common/frmSplash.h"
 #include "platform/desktop/DesktopWindows.h"
-#include "platform/desktop/InstanceLock.h"
+#include "common/core/InstanceLock.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -7,7 +7,7 @@
 #include "common/Main.h"
 #include "common/frmSplash.h"
 #include "platform/desktop/FakeDesktopWindows.h"
-#include "platform/desktop/InstanceLock.h"
+#include "common/core/InstanceLock.h"
 
 #include <QApplication>
 #include <QKeyEvent>

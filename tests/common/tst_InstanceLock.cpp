@@ -1,14 +1,14 @@
 // The program's single-instance lock: one holder per program and desktop,
-// freed with its holder, and kept where only the user can reach it.
+// freed with its holder, beside the scratch folders, never through a link.
 
-#include "platform/desktop/InstanceLock.h"
+#include "common/core/InstanceLock.h"
+#include "common/core/ScratchFolder.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 class tst_InstanceLock : public QObject {
@@ -38,7 +38,9 @@ private slots:
         // The holder goes (as a killed process does): the next takes it.
         first.reset();
         QCOMPARE(second.TryLock(), InstanceLock::State::Held);
-        QVERIFY(QFileInfo(second.FilePath()).absolutePath() == m_runtime.path());
+        // Beside the scratch folders, named for the user too.
+        QCOMPARE(QFileInfo(second.FilePath()).absolutePath(), ScratchFolder::BaseFolder());
+        QVERIFY(QFileInfo(second.FilePath()).fileName().contains('-' + QString::number(geteuid()) + '-'));
     }
 
     void noDesktopNoLock()
@@ -46,42 +48,6 @@ private slots:
         InstanceLock lock("pelvion", QString());
         QCOMPARE(lock.TryLock(), InstanceLock::State::Unavailable);
         QVERIFY(lock.FilePath().isEmpty());
-    }
-
-    // The runtime folder is used only when it is the user's own; otherwise
-    // the temporary folder, with the user's id in the name.
-    void folder_data()
-    {
-        QTest::addColumn<QString>("runtime");  // relative to a scratch folder; "" unset
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("used");
-        QTest::newRow("private") << "run" << 0700 << true;
-        QTest::newRow("others may enter") << "run" << 0755 << false;
-        QTest::newRow("missing") << "none" << 0 << false;
-        QTest::newRow("unset") << "" << 0 << false;
-    }
-    void folder()
-    {
-        QFETCH(QString, runtime);
-        QFETCH(int, mode);
-        QFETCH(bool, used);
-        QTemporaryDir base;
-        const QString path = runtime.isEmpty() ? QString() : base.filePath(runtime);
-        if (mode) {
-            QVERIFY(QDir(base.path()).mkdir(runtime));
-            QCOMPARE(chmod(QFile::encodeName(path).constData(), mode), 0);
-        }
-        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
-        if (runtime.isEmpty())
-            qunsetenv("XDG_RUNTIME_DIR");
-        else
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path));
-        InstanceLock lock("pelvion", ":3");
-        const QString folder = InstanceLock::Folder();
-        qputenv("XDG_RUNTIME_DIR", saved);
-        QCOMPARE(folder, used ? path : QDir::tempPath());
-        QCOMPARE(QFileInfo(lock.FilePath()).absolutePath(), folder);
-        QCOMPARE(QFileInfo(lock.FilePath()).fileName().contains(QString::number(geteuid())), !used);
     }
 
     // A file planted in the lock's place that is not the user's own, or a

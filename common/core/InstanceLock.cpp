@@ -1,6 +1,7 @@
-#include "platform/desktop/InstanceLock.h"
+#include "common/core/InstanceLock.h"
 
-#include <QDir>
+#include "common/core/ScratchFolder.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -10,39 +11,21 @@
 #include <unistd.h>
 
 namespace {
-// A folder only the user may enter: not a link, owned by the user, no
-// access for the group or others.
-bool IsPrivateFolder(const QString& sPath)
-{
-    struct stat st {};
-    return !sPath.isEmpty() && QDir::isAbsolutePath(sPath) && lstat(QFile::encodeName(sPath).constData(), &st) == 0
-           && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
-}
-
 // A path separator cannot be part of the file's name.
 QString DesktopKey(QString sDesktop)
 {
     return sDesktop.replace(QLatin1Char('/'), QLatin1Char('_'));
 }
-
-bool UseRuntimeFolder()
-{
-    return IsPrivateFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"));
-}
-}
-
-QString InstanceLock::Folder()
-{
-    return UseRuntimeFolder() ? QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absolutePath() : QDir::tempPath();
 }
 
 InstanceLock::InstanceLock(const QString& sProgram, const QString& sDesktop)
 {
-    if (sDesktop.isEmpty())
+    const QString sFolder = ScratchFolder::BaseFolder();
+    if (sDesktop.isEmpty() || sFolder.isEmpty())
         return;
     // In the shared temporary folder the user's id keeps users apart.
-    const QString sUser = UseRuntimeFolder() ? QString() : QString::number(geteuid()) + QLatin1Char('-');
-    m_sPath = Folder() + "/instance-" + sProgram + '-' + sUser + DesktopKey(sDesktop) + ".lock";
+    m_sPath = sFolder + "/instance-" + sProgram + '-' + QString::number(geteuid()) + '-' + DesktopKey(sDesktop)
+              + ".lock";
 }
 
 InstanceLock::~InstanceLock()

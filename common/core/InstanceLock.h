@@ -4,9 +4,9 @@
 // (while its splash window shows).
 //
 // One lock per user, per program and per desktop: a file named after the
-// program and the display, in the user's runtime folder (XDG_RUNTIME_DIR
-// when it is a folder of the user's own that no one else may enter), else
-// in the temporary folder with the user's id in its name. The lock is the
+// program, the user's id and the display, in the folder the scratch folders
+// are made in (ScratchFolder::BaseFolder: the user's runtime folder when no
+// one else may enter it, else the temporary folder). The lock is the
 // kernel's (flock) on that file: it ends with the process however the
 // process ends, so a killed run leaves nothing that stops the next start.
 // The file itself stays; it is empty.
@@ -33,10 +33,6 @@ public:
     State TryLock();
     // The lock file; empty when there is none.
     QString FilePath() const { return m_sPath; }
-
-    // The folder the lock files go in: the runtime folder when it is the
-    // user's own (owned by the user, mode 0700), else the temporary folder.
-    static QString Folder();
 
 private:
     QString m_sPath;
