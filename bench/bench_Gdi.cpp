@@ -8,11 +8,13 @@
 // or fewer vertices.
 #include "RunAgainst.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/text/Rounding.h"
 
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -284,6 +286,53 @@ void BM_EllipsePen(benchmark::State& state)
         });
 }
 BENCHMARK(BM_EllipsePen)->Arg(6)->Arg(16)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The corners of a w x h box about (cx, cy) turned by 30 degrees, rounded
+// as the shapes round their turned corners.
+std::array<QPoint, 4> TurnedBox(int cx, int cy, int w, int h)
+{
+    const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
+    std::array<QPoint, 4> box;
+    const QPoint corner[4] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+    for (int i = 0; i < 4; ++i)
+        box[i] = QPoint(RoundHalfEven(cx + corner[i].x() * c + corner[i].y() * s),
+                        RoundHalfEven(cy - corner[i].x() * s + corner[i].y() * c));
+    return box;
+}
+
+// A w x 2w/3 ellipse turned by 30 degrees against the upright one of the
+// same size, one-pixel pen, solid fill (target 2x); with the second
+// argument 1, the arc from the direction of the box's corner 1 to that of
+// corner 3 (half the curve), against the same arc upright.
+void BM_TurnedEllipse(benchmark::State& state)
+{
+    const int w = static_cast<int>(state.range(0)), h = w * 2 / 3;
+    const bool bArc = state.range(1) != 0;
+    QImage image = Picture(1000, 1000);
+    DeviceContext dc(image);
+    dc.SelectPen(CreatePen(1, RGB(0, 0, 0)));
+    dc.SelectBrush(CreateSolidBrush(RGB(0, 128, 255)));
+    const std::array<QPoint, 4> box = TurnedBox(500, 500, w, h);
+    const int l = 500 - w / 2, t = 500 - h / 2;
+    RunAgainst(
+        state,
+        [&] {
+            if (bArc)
+                dc.ArcInBox(box, box[1], box[3]);
+            else
+                dc.EllipseInBox(box);
+        },
+        [&] {
+            if (bArc)
+                dc.Arc(l, t, l + w, t + h, l + w, t, l, t + h);
+            else
+                dc.Ellipse(l, t, l + w, t + h);
+        });
+}
+BENCHMARK(BM_TurnedEllipse)
+    ->ArgsProduct({{100, 800}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // A ring of the given number of vertices zigzagging one pixel in and out
 // round a circle of 350 pixels, filled, against the same ring of 100

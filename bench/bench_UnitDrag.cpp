@@ -8,8 +8,15 @@
 // away and its new one drawn in the reversible mode, and the status text.
 // Target: at most 16 ms a step. BM_DragStep/1000/k: the same with shapes of
 // class k alone.
+// BM_RotateStep/1000/k: one step of a rotate drag of the same selection
+// about the canvas centre, timed against a move step of the same drawing
+// in a second window ("x_base" is rotate over move). Target: at most 16 ms
+// and 1.3x the move step.
 // BM_Repaint/N: the full repaint of a drawing of N such shapes (grid dots,
 // every shape). Target: linear in N; the counter "us_per_shape" stays flat.
+// BM_TurnedRepaint/1000/k: the repaint of a drawing whose shapes have all
+// been turned by 30 degrees and committed, against the repaint of the same
+// drawing before the turn ("x_base"). Target: within 1.3x.
 // BM_RepaintWidePen/W: the full repaint of the seven classes, one of each
 // across most of the canvas, all with a pen W pixels wide, as a geometry
 // file may give them (past the widest figure pen they draw at that bound).
@@ -19,6 +26,7 @@
 // record that costs most per vertex. Target: within a few times the 1-pixel
 // pen's time, whatever W.
 #include "bench/RunAgainst.h"
+#include "platform/gdi/DeviceContext.h"
 #include "unit/DragTools.h"
 #include "unit/frmMain.h"
 #include "unit/shapes/cArc.h"
@@ -130,32 +138,73 @@ struct PictureCopy {
     std::vector<uchar> target;
 };
 
+// A move step of a move drag about the canvas centre, the pointer going
+// round a small circuit so no two steps in a row are alike.
+struct MoveSteps {
+    explicit MoveSteps(frmMain& form)
+        : form(form)
+    {
+        UnitGlobals& g = form.G;
+        g.CurrentTool = 10;
+        g.StartX = kCanvas / 2;
+        g.StartY = kCanvas / 2;
+        g.ParamX = 0;
+        g.ParamY = 0;
+    }
+    void operator()()
+    {
+        UnitGlobals& g = form.G;
+        ++step;
+        g.PointerX = g.StartX + (step % 40) * 3;
+        g.PointerY = g.StartY - (step % 25) * 2;
+        TranslateMouseMove(form);
+    }
+    frmMain& form;
+    int step = 0;
+};
+
+// A rotate step about the canvas centre: the angle goes 0 to 48 degrees in
+// steps of 2, as the pointer goes up.
+struct RotateSteps {
+    explicit RotateSteps(frmMain& form)
+        : form(form)
+    {
+        UnitGlobals& g = form.G;
+        g.CurrentTool = 11;
+        g.StartX = kCanvas / 2;
+        g.StartY = kCanvas / 2;
+        RotateMouseDown(form);
+    }
+    void operator()()
+    {
+        UnitGlobals& g = form.G;
+        ++step;
+        g.PointerX = g.StartX;
+        g.PointerY = g.StartY - (step % 25) * 2;
+        RotateMouseMove(form);
+    }
+    frmMain& form;
+    int step = 0;
+};
+
 void BM_DragStep(benchmark::State& state)
 {
     auto form = Window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
-    UnitGlobals& g = form->G;
-    g.CurrentTool = 10;
-    g.StartX = kCanvas / 2;
-    g.StartY = kCanvas / 2;
-    g.ParamX = 0;
-    g.ParamY = 0;
-    PictureCopy copy(form->picCanvas->Image);
-    int step = 0;
-    RunAgainst(
-        state,
-        [&] {
-            ++step;
-            g.PointerX = g.StartX + (step % 40) * 3;
-            g.PointerY = g.StartY - (step % 25) * 2;
-            TranslateMouseMove(*form);
-        },
-        copy);
+    RunAgainst(state, MoveSteps(*form), PictureCopy(form->picCanvas->Image));
 }
 // The mixed drawing, then each class alone, which shows where the time goes.
 BENCHMARK(BM_DragStep)
     ->ArgsProduct({{1000}, {-1, 0, 1, 2, 3, 4, 5, 6}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_RotateStep(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0)), kind = static_cast<int>(state.range(1));
+    auto rotating = Window(n, kind, true), moving = Window(n, kind, true);
+    RunAgainst(state, RotateSteps(*rotating), MoveSteps(*moving));
+}
+BENCHMARK(BM_RotateStep)->ArgsProduct({{1000}, {-1, 4, 5}})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Repaint(benchmark::State& state)
 {
@@ -234,6 +283,24 @@ void BM_RepaintWideZigzag(benchmark::State& state)
     RunAgainst(state, [&] { form->RepaintCanvas(); }, copy);
 }
 BENCHMARK(BM_RepaintWideZigzag)->Arg(1)->Arg(64)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TurnedRepaint(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0)), kind = static_cast<int>(state.range(1));
+    auto turned = Window(n, kind, false), upright = Window(n, kind, false);
+    // Turned by 30 degrees about the canvas centre and committed, as the
+    // rotate dialog does it.
+    QImage scratch(kCanvas, kCanvas, QImage::Format_RGB32);
+    DeviceContext hdc(scratch);
+    for (const std::unique_ptr<cShape>& shape : turned->G.Shapes) {
+        shape->Rotate(hdc, kCanvas / 2, kCanvas / 2, 30 * 3.14159265359 / 180, R2_NOT);
+        shape->Reset();
+    }
+    turned->RepaintCanvas();
+    RunAgainst(
+        state, [&] { turned->RepaintCanvas(); }, [&] { upright->RepaintCanvas(); });
+}
+BENCHMARK(BM_TurnedRepaint)->ArgsProduct({{1000}, {-1, 4, 5}})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }
 
