@@ -57,8 +57,10 @@ public:
     enum Parts { Sets = 1, Path = 2, TiesInwards = 4 };
     Ellipse UprightEllipse(int nLeft, int nTop, int nRight, int nBottom, int nParts) const;
 
-    // The ellipse C + u·cos t + v·sin t (pixel coordinates).
-    Ellipse TurnedEllipse(QPointF centre, QPointF u, QPointF v) const;
+    // The ellipse C + u·cos t + v·sin t (pixel coordinates): the pixels its
+    // curve passes through, thinned to one pixel along it; its sets, its
+    // path or both (TiesInwards does not apply).
+    Ellipse TurnedEllipse(QPointF centre, QPointF u, QPointF v, int nParts = Sets | Path) const;
 
     // The part of a closed outline (in order, as above, round centre) from
     // the first pixel on or after the ray from centre through start

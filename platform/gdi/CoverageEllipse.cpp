@@ -1,15 +1,14 @@
 // Coverage of ellipses and arcs: the upright ellipse row by row in exact
-// integer steps, the turned one by walking its curve, arcs cut out of
-// either outline by comparing directions.
+// integer steps, arcs cut out of either outline (the turned one's is in
+// CoverageTurned.cpp) by comparing directions.
 #include "platform/gdi/Coverage.h"
 
+#include "platform/gdi/AngleOrder.h"
 #include "platform/gdi/ExactSteps.h"
-#include "platform/text/Rounding.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -122,24 +121,6 @@ void CollectRows(const Axes& e, long long hyFirst, long long hyLast, std::vector
         rows.push_back(row);
         fPrev = f;
     }
-}
-
-// Screen directions compared as angles counter-clockwise from the right
-// (y grows downwards), [0, 2pi); Product is wide enough for a cross product.
-template <typename T, typename Product>
-bool AngleLess(T ax, T ay, T bx, T by)
-{
-    // Upwards is positive: the upper half plane (and the right ray) first.
-    const bool aZero = ax == 0 && ay == 0, bZero = bx == 0 && by == 0;
-    if (aZero || bZero)
-        return aZero && !bZero;
-    const int ha = (ay < 0 || (ay == 0 && ax > 0)) ? 0 : 1;
-    const int hb = (by < 0 || (by == 0 && bx > 0)) ? 0 : 1;
-    if (ha != hb)
-        return ha < hb;
-    const Product cross = static_cast<Product>(ax) * static_cast<Product>(-by)
-        - static_cast<Product>(-ay) * static_cast<Product>(bx);
-    return cross > 0;
 }
 
 // The arc cut from an outline in angle order: from the start direction to
@@ -264,90 +245,6 @@ Coverage::Ellipse Coverage::UprightEllipse(int nLeft, int nTop, int nRight, int 
         emitPath(row, (e.TwoCy + row.Hy) / 2, -1, true, false);
     for (auto it = lower.rbegin(); it != lower.rend(); ++it)
         emitPath(*it, (e.TwoCy + it->Hy) / 2, +1, true, true);
-    return result;
-}
-
-Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v) const
-{
-    Ellipse result;
-    // Walk the curve in steps of an eighth of a pixel at most, keeping each
-    // pixel it enters; stretches that cannot reach the clip are passed over
-    // whole. Then the corner pixel of every staircase step is dropped so the
-    // outline is one pixel thin (eight-connected), as an upright one is.
-    const double speed = std::hypot(u.x(), u.y()) + std::hypot(v.x(), v.y());
-    const double leaf = speed > 0 ? 0.125 / speed : 2 * std::numbers::pi;
-    std::vector<QPoint> walk;
-    std::vector<std::pair<double, double>> pending;
-    const int coarse = 64;
-    for (int i = coarse - 1; i >= 0; --i)
-        pending.emplace_back(2 * std::numbers::pi * i / coarse, 2 * std::numbers::pi * (i + 1) / coarse);
-    auto at = [&](double t) { return centre + u * std::cos(t) + v * std::sin(t); };
-    while (!pending.empty()) {
-        const auto [t0, t1] = pending.back();
-        pending.pop_back();
-        const QPointF p = at(t0);
-        if (!Near(p, speed * (t1 - t0) + 2))
-            continue;
-        if (t1 - t0 <= leaf) {
-            const QPoint q(RoundHalfEven(p.x()), RoundHalfEven(p.y()));
-            if (walk.empty() || walk.back() != q)
-                walk.push_back(q);
-            continue;
-        }
-        const double tm = (t0 + t1) / 2;
-        pending.emplace_back(tm, t1);
-        pending.emplace_back(t0, tm);
-    }
-    while (walk.size() > 1 && walk.back() == walk.front())
-        walk.pop_back();
-    std::vector<QPoint>& thin = result.Path;
-    const size_t n = walk.size();
-    auto adjacent = [](QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1; };
-    for (size_t i = 0; i < n; ++i) {
-        const QPoint prev = thin.empty() ? walk[(i + n - 1) % n] : thin.back();
-        const QPoint next = walk[(i + 1) % n];
-        const bool bCorner = n > 4 && adjacent(prev, next) && prev != walk[i] && next != walk[i];
-        if (!bCorner && m_clip.contains(walk[i]))
-            thin.push_back(walk[i]);
-    }
-    // In angle order round the centre, each pixel once.
-    auto less = [&](const QPoint& p, const QPoint& q) {
-        const QPointF a = QPointF(p) - centre, b = QPointF(q) - centre;
-        if (AngleLess<double, double>(a.x(), a.y(), b.x(), b.y()))
-            return true;
-        if (AngleLess<double, double>(b.x(), b.y(), a.x(), a.y()))
-            return false;
-        return p.y() < q.y() || (p.y() == q.y() && p.x() < q.x());
-    };
-    std::sort(thin.begin(), thin.end(), less);
-    thin.erase(std::unique(thin.begin(), thin.end()), thin.end());
-    result.Outline = FromPixels(thin);
-
-    const double det = u.x() * v.y() - u.y() * v.x();
-    if (std::abs(det) < 1e-9)
-        return result;
-    // Pixels whose centre lies strictly inside the curve, less the outline:
-    // row by row, the points d from the centre with |M⁻¹ d| < 1.
-    const double a = v.y() * v.y() + u.y() * u.y();
-    const double k = v.x() * v.y() + u.x() * u.y();
-    const double c = v.x() * v.x() + u.x() * u.x();
-    const double reachY = std::sqrt(u.y() * u.y() + v.y() * v.y());
-    const int y0 = static_cast<int>(std::max(std::ceil(centre.y() - reachY), static_cast<double>(m_clip.top())));
-    const int y1 = static_cast<int>(std::min(std::floor(centre.y() + reachY), static_cast<double>(m_clip.bottom())));
-    for (int y = y0; y <= y1; ++y) {
-        const double dy = y - centre.y();
-        // a·dx² - 2·k·dy·dx + c·dy² < det²
-        const double b = -k * dy;
-        const double disc = b * b - a * (c * dy * dy - det * det);
-        if (disc <= 0 || a <= 0)
-            continue;
-        const double lo = (-b - std::sqrt(disc)) / a, hi = (-b + std::sqrt(disc)) / a;
-        const double x0 = std::max(std::floor(centre.x() + lo) + 1, static_cast<double>(m_clip.left()));
-        const double x1 = std::min(std::ceil(centre.x() + hi), static_cast<double>(m_clip.right() + 1));
-        if (x0 < x1)
-            result.Inside.Add(y, static_cast<int>(x0), static_cast<int>(x1));
-    }
-    result.Inside.Subtract(result.Outline);
     return result;
 }
 

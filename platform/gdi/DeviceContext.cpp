@@ -331,7 +331,8 @@ void DeviceContext::EllipseInBox(const std::array<QPoint, 4>& aCorners)
     }
     QPointF centre, u, v;
     BoxAxes(aCorners, centre, u, v);
-    PaintEllipse(Clip().TurnedEllipse(centre, u, v));
+    const bool bWide = !m_pen.Null && m_pen.Width > 1;
+    PaintEllipse(Clip().TurnedEllipse(centre, u, v, bWide ? Coverage::Sets | Coverage::Path : Coverage::Sets));
 }
 
 void DeviceContext::ArcInBox(const std::array<QPoint, 4>& aCorners, QPoint ptStart, QPoint ptEnd)
@@ -353,7 +354,7 @@ void DeviceContext::ArcInBox(const std::array<QPoint, 4>& aCorners, QPoint ptSta
         ? std::hypot((d.x() * v.y() - d.y() * v.x()) / det, (u.x() * d.y() - u.y() * d.x()) / det)
         : 0;
     const QPointF onCurve = q > 0 ? centre + d / q : centre;
-    PaintArc(cover.ArcOfTurnedOutline(cover.TurnedEllipse(centre, u, v).Path, centre, QPointF(ptStart),
+    PaintArc(cover.ArcOfTurnedOutline(cover.TurnedEllipse(centre, u, v, Coverage::Path).Path, centre, QPointF(ptStart),
                                       QPointF(ptEnd), onCurve, m_pen.Width <= 1));
 }
 
