@@ -26,27 +26,32 @@ namespace {
 constexpr double TwoPi = 2 * std::numbers::pi;
 constexpr double Unknown = std::numeric_limits<double>::quiet_NaN();
 
-// t reduced into [0, 2pi).
+// t reduced into [0, 2pi) (t within two turns of it).
 double Turn(double t)
 {
-    t = std::fmod(t, TwoPi);
-    return t < 0 ? t + TwoPi : t;
+    if (t < 0)
+        t += TwoPi;
+    if (t < 0)
+        t += TwoPi;
+    if (t >= TwoPi)
+        t -= TwoPi;
+    return t >= TwoPi ? t - TwoPi : t;
 }
 
 // The pixel index of the points just past the coordinate v, going the way
 // s; a coordinate halfway between two pixels belongs to the one it goes
 // into. With s 0 the coordinate never changes and every sample on it is
 // rounded, halves to even.
-long long After(double v, int s)
+inline long long After(double v, int s)
 {
-    const double f = std::floor(v + 0.5);
-    if (f == v + 0.5 && s != 0)
-        return static_cast<long long>(s > 0 ? f : f - 1);
-    if (f == v + 0.5)
-        return static_cast<long long>(f - 1) + (static_cast<long long>(f - 1) & 1);
-    return static_cast<long long>(f);
+    const double w = v + 0.5;
+    long long f = static_cast<long long>(w);
+    f -= static_cast<double>(f) > w;
+    if (static_cast<double>(f) != w)
+        return f;
+    return s > 0 ? f : s < 0 ? f - 1 : (f - 1) + ((f - 1) & 1);
 }
-long long Before(double v, int s) { return After(v, -s); }
+inline long long Before(double v, int s) { return After(v, -s); }
 
 // Narrows the indices a to b, going the way s, to those in [lo, hi].
 void Within(long long& a, long long& b, int s, long long lo, long long hi)
@@ -64,7 +69,7 @@ void Within(long long& a, long long& b, int s, long long lo, long long hi)
 // coordinate does not change at all) and lies on one half of the curve
 // between top and bottom, and on one between right and left.
 struct Piece {
-    double T0, T1, G0;
+    double T0, T1, G0, G1;
     QPointF P0, P1;
     int Sx, Sy;
     bool bRight;      // on the half of larger x at each row
@@ -72,28 +77,26 @@ struct Piece {
     bool bAfterRight; // t - TRight in (0, pi)
 };
 
-// A pixel entered by the curve: where it entered and, when known, the
-// sample index (t / h) there; Ey is unknown on a column's line.
-struct Step {
-    Step(long long x, long long y, double ex, double ey, double g, int nPiece, bool bOnSample)
-        : X(static_cast<int>(x)), Y(static_cast<int>(y)), Piece(nPiece), bSample(bOnSample), Ex(ex), Ey(ey), G(g)
-    {
-    }
-    int X, Y;
-    int Piece;
-    bool bSample; // a sample lies exactly on the entry
-    double Ex, Ey, G;
+// A stay in a pixel that may be too short for a sample: where the curve
+// entered and left it (y unknown on a column's line; the sample index t / h
+// when known) and the pieces those points lie on.
+struct Stay {
+    size_t Index; // in the walk
+    double InX, InY, InG, OutX, OutY, OutG;
+    int InPiece, OutPiece;
+    bool bSampled;
 };
 
 struct Curve {
     double Cx, Cy, Ux, Uy, Vx, Vy;
     double A, C, K, Det; // A = Ry², C = Rx²
-    double Rx, Ry;
+    double Rx, Ry, AbsDet, InvA;
     double TTop = 0, TRight = 0;
 
     Curve(QPointF c, QPointF u, QPointF v)
         : Cx(c.x()), Cy(c.y()), Ux(u.x()), Uy(u.y()), Vx(v.x()), Vy(v.y()), A(Uy * Uy + Vy * Vy),
-          C(Ux * Ux + Vx * Vx), K(Ux * Uy + Vx * Vy), Det(Ux * Vy - Uy * Vx), Rx(std::sqrt(C)), Ry(std::sqrt(A))
+          C(Ux * Ux + Vx * Vx), K(Ux * Uy + Vx * Vy), Det(Ux * Vy - Uy * Vx), Rx(std::sqrt(C)), Ry(std::sqrt(A)),
+          AbsDet(std::abs(Det)), InvA(A > 0 ? 1 / A : 0)
     {
         if (A > 0)
             TTop = Turn(std::atan2(-Vy, -Uy));
@@ -104,8 +107,8 @@ struct Curve {
     double XOnLine(double Y, bool bRight) const
     {
         const double dy = Y - Cy;
-        const double s = std::abs(Det) * std::sqrt(std::max(0.0, A - dy * dy));
-        return Cx + (K * dy + (bRight ? s : -s)) / A;
+        const double s = AbsDet * std::sqrt(std::max(0.0, A - dy * dy));
+        return Cx + (K * dy + (bRight ? s : -s)) * InvA;
     }
     // t where the piece crosses a row's line (y known) or a column's.
     double TOnPiece(const Piece& p, double x, double y) const
@@ -151,7 +154,12 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     while (h > leaf)
         h /= 2;
     const double samples = std::round(TwoPi / h);
-    const double chordSure = 0.125 * (1 + 1e-9);
+    // A stay along a chord longer than the curve's greatest speed times h
+    // lasts longer than h.
+    const double uu = u.x() * u.x() + u.y() * u.y(), vv = v.x() * v.x() + v.y() * v.y();
+    const double uv = u.x() * v.x() + u.y() * v.y();
+    const double fastest = std::sqrt((uu + vv + std::sqrt((uu - vv) * (uu - vv) + 4 * uv * uv)) / 2);
+    const double chordSure = h * fastest * (1 + 1e-9) + 1e-12;
 
     std::vector<Cut> cuts;
     for (int i = 0; i < 4; ++i) {
@@ -185,8 +193,40 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     const long long top = m_clip.top() - 1LL, bottom = m_clip.bottom() + 1LL;
     const long long left = m_clip.left() - 1LL, right = m_clip.right() + 1LL;
     std::vector<Piece> pieces;
-    std::vector<Step> steps;
-    steps.reserve(static_cast<size_t>(std::min(4 * (e.Rx + e.Ry) + 16, 4.0 * (m_clip.width() + m_clip.height()) + 16)));
+    pieces.reserve(merged.size());
+    // The pixels in order, a pixel entered twice running kept once; the
+    // stays that may hold no sample are set apart (back: the last pixel's).
+    std::vector<QPoint> walk;
+    walk.reserve(static_cast<size_t>(std::min(4 * (e.Rx + e.Ry) + 16, 4.0 * (m_clip.width() + m_clip.height()) + 16)));
+    std::vector<Stay> stays;
+    std::vector<double> crossings;
+    long long back = -1;
+    auto enter = [&](long long x, long long y, const Stay* stay) {
+        const QPoint q(static_cast<int>(x), static_cast<int>(y));
+        if (!walk.empty() && walk.back() == q) {
+            // The same stay going on: sampled if either part is sure to be.
+            if (back >= 0) {
+                Stay& s = stays[static_cast<size_t>(back)];
+                if (stay) {
+                    s.OutX = stay->OutX;
+                    s.OutY = stay->OutY;
+                    s.OutG = stay->OutG;
+                    s.OutPiece = stay->OutPiece;
+                } else {
+                    s.bSampled = true;
+                    back = -1;
+                }
+            }
+            return;
+        }
+        walk.push_back(q);
+        back = -1;
+        if (stay) {
+            back = static_cast<long long>(stays.size());
+            stays.push_back(*stay);
+            stays.back().Index = walk.size() - 1;
+        }
+    };
     auto inRing = [&](long long x, long long y) { return x >= left && x <= right && y >= top && y <= bottom; };
     for (size_t j = 0; j < merged.size(); ++j) {
         const Cut& a = merged[j];
@@ -195,12 +235,13 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         if (a.bSample) {
             const long long sx = RoundHalfEven(a.P.x()), sy = RoundHalfEven(a.P.y());
             if (inRing(sx, sy))
-                steps.emplace_back(sx, sy, a.P.x(), a.P.y(), a.G, index, true);
+                enter(sx, sy, nullptr);
         }
         Piece p;
         p.T0 = a.T;
         p.T1 = b.T;
         p.G0 = a.G;
+        p.G1 = b.G;
         p.P0 = a.P;
         p.P1 = b.P;
         const double tm = (a.T + b.T) / 2;
@@ -217,55 +258,97 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
             rowE = rowS;
         const long long colS = After(p.P0.x(), p.Sx);
         const long long colE = Before(p.P1.x(), p.Sx);
-        const int sy = p.Sy == 0 ? 1 : p.Sy;
+        const int sy = p.Sy == 0 ? 1 : p.Sy, sx = p.Sx == 0 ? 1 : p.Sx;
         // The rows of the piece that lie in the ring's rows, in order.
         long long r0 = rowS, r1 = rowE;
         Within(r0, r1, sy, top, bottom);
+        if ((r1 - r0) * sy < 0)
+            continue;
+        // Each row's line is crossed once: the row below (above) enters
+        // where this one leaves. The crossings first, all together, as
+        // none waits for another.
+        const size_t rows = static_cast<size_t>((r1 - r0) * sy) + 1;
+        crossings.resize(rows + 1);
+        for (size_t i = 0; i <= rows; ++i)
+            crossings[i] = e.XOnLine(static_cast<double>(r0 + static_cast<long long>(i) * sy) - sy * 0.5, p.bRight);
+        if (r0 == rowS)
+            crossings[0] = p.P0.x();
+        if (r1 == rowE)
+            crossings[rows] = p.P1.x();
         for (long long r = r0; (r1 - r) * sy >= 0; r += sy) {
             const double yIn = r - sy * 0.5, yOut = r + sy * 0.5;
             const bool bFirst = r == rowS, bLast = r == rowE;
-            const double xIn = bFirst ? p.P0.x() : e.XOnLine(yIn, p.bRight);
+            const size_t i = static_cast<size_t>((r - r0) * sy);
+            const double xIn = crossings[i], xOut = crossings[i + 1];
             const long long cIn = bFirst ? colS : After(xIn, p.Sx);
-            long long cOut = bLast ? colE : Before(e.XOnLine(yOut, p.bRight), p.Sx);
-            const int sx = p.Sx == 0 ? 1 : p.Sx;
+            long long cOut = bLast ? colE : Before(xOut, p.Sx);
             if ((cOut - cIn) * sx < 0 || p.Sx == 0)
                 cOut = cIn;
             long long c0 = cIn, c1 = cOut;
             Within(c0, c1, sx, left, right);
-            long long c = c0;
-            if (c == cIn && (c1 - c) * sx >= 0) {
-                steps.emplace_back(c, r, xIn, bFirst ? p.P0.y() : yIn, bFirst ? p.G0 : Unknown, index, false);
-                c += sx;
-            }
-            for (; (c1 - c) * sx >= 0; c += sx)
-                steps.emplace_back(c, r, c - sx * 0.5, Unknown, Unknown, index, false);
+            if ((c1 - c0) * sx < 0)
+                continue;
+            // A stay at either end of the row's run: entered on the row's
+            // line (or where the piece starts), left on a column's line, or
+            // the other way round; the run's middle pixels are crossed whole.
+            auto runEnd = [&](long long c) {
+                const bool bIn = c == cIn, bOut = c == cOut;
+                const double inX = bIn ? xIn : c - sx * 0.5, outX = bOut ? xOut : c + sx * 0.5;
+                const bool bPieceEnd = (bFirst && bIn) || (bLast && bOut);
+                const double dx = outX - inX, dy = bIn && bOut && !bPieceEnd ? yOut - yIn : 0;
+                if (dx * dx + dy * dy >= chordSure * chordSure) {
+                    enter(c, r, nullptr);
+                    return;
+                }
+                const Stay s{0,
+                             inX,
+                             bIn ? (bFirst ? p.P0.y() : yIn) : Unknown,
+                             bIn && bFirst ? p.G0 : Unknown,
+                             outX,
+                             bOut ? (bLast ? p.P1.y() : yOut) : Unknown,
+                             bOut && bLast ? p.G1 : Unknown,
+                             index,
+                             index,
+                             false};
+                enter(c, r, &s);
+            };
+            runEnd(c0);
+            if (c1 == c0)
+                continue;
+            // The middle pixels differ from the one before them.
+            for (long long c = c0 + sx; c != c1; c += sx)
+                walk.emplace_back(static_cast<int>(c), static_cast<int>(r));
+            if (c0 + sx != c1)
+                back = -1;
+            runEnd(c1);
         }
     }
 
-    // The pixels a sample falls in, in order: a stay in a pixel is sampled
-    // when the curve went far enough in it, else when a multiple of h lies
-    // strictly between the t it entered and the t it left at.
-    auto gAt = [&](const Step& s) {
-        return std::isnan(s.G) ? e.TOnPiece(pieces[static_cast<size_t>(s.Piece)], s.Ex, s.Ey) / h : s.G;
-    };
-    std::vector<QPoint> walk;
-    walk.reserve(steps.size());
-    for (size_t i = 0; i < steps.size();) {
-        const Step& s = steps[i];
-        bool bSampled = false;
-        size_t j = i;
-        for (; j < steps.size() && steps[j].X == s.X && steps[j].Y == s.Y; ++j)
-            bSampled = bSampled || steps[j].bSample;
-        if (!bSampled) {
-            const Step last(0, 0, end.P.x(), end.P.y(), end.G, 0, false);
-            const Step& n = j < steps.size() ? steps[j] : last;
-            const double dx = n.Ex - s.Ex;
-            const double dy = std::isnan(n.Ey) || std::isnan(s.Ey) ? 0 : n.Ey - s.Ey;
-            bSampled = dx * dx + dy * dy >= chordSure * chordSure || std::floor(gAt(s)) + 1 < gAt(n);
-        }
-        if (bSampled && (walk.empty() || walk.back() != QPoint(s.X, s.Y)))
-            walk.emplace_back(s.X, s.Y);
-        i = j;
+    // A stay counts when a sample falls in it: when the curve went far
+    // enough in it, or a multiple of h lies strictly between the t it
+    // entered and the t it left at.
+    bool bDropped = false;
+    for (Stay& s : stays) {
+        if (s.bSampled)
+            continue;
+        const double dx = s.OutX - s.InX;
+        const double dy = std::isnan(s.InY) || std::isnan(s.OutY) ? 0 : s.OutY - s.InY;
+        if (dx * dx + dy * dy >= chordSure * chordSure)
+            continue;
+        const double gIn = std::isnan(s.InG) ? e.TOnPiece(pieces[static_cast<size_t>(s.InPiece)], s.InX, s.InY) / h : s.InG;
+        const double gOut
+            = std::isnan(s.OutG) ? e.TOnPiece(pieces[static_cast<size_t>(s.OutPiece)], s.OutX, s.OutY) / h : s.OutG;
+        if (std::floor(gIn) + 1 < gOut)
+            continue;
+        walk[s.Index] = QPoint(std::numeric_limits<int>::min(), 0);
+        bDropped = true;
+    }
+    if (bDropped) {
+        size_t k = 0;
+        for (const QPoint q : walk)
+            if (q.x() != std::numeric_limits<int>::min() && (k == 0 || walk[k - 1] != q))
+                walk[k++] = q;
+        walk.resize(k);
     }
     while (walk.size() > 1 && walk.back() == walk.front())
         walk.pop_back();
@@ -275,13 +358,21 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     std::vector<QPoint> thin;
     thin.reserve(walk.size());
     const size_t n = walk.size();
-    auto adjacent = [](QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1; };
+    auto adjacent = [](QPoint a, QPoint b) {
+        return static_cast<unsigned>(a.x() - b.x() + 1) <= 2 && static_cast<unsigned>(a.y() - b.y() + 1) <= 2;
+    };
+    const int clipL = m_clip.left(), clipR = m_clip.right(), clipT = m_clip.top(), clipB = m_clip.bottom();
+    QPoint prev = n > 0 ? walk[n - 1] : QPoint();
     for (size_t i = 0; i < n; ++i) {
-        const QPoint prev = thin.empty() ? walk[(i + n - 1) % n] : thin.back();
-        const QPoint next = walk[(i + 1) % n];
-        const bool bCorner = n > 4 && adjacent(prev, next) && prev != walk[i] && next != walk[i];
-        if (!bCorner && m_clip.contains(walk[i]))
-            thin.push_back(walk[i]);
+        const QPoint p = walk[i];
+        const QPoint next = walk[i + 1 < n ? i + 1 : 0];
+        const bool bCorner = n > 4 && adjacent(prev, next) && prev != p && next != p;
+        if (!bCorner && p.x() >= clipL && p.x() <= clipR && p.y() >= clipT && p.y() <= clipB) {
+            thin.push_back(p);
+            prev = p;
+        } else if (thin.empty()) {
+            prev = p;
+        }
     }
 
     if (nParts & Path) {
@@ -330,7 +421,8 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         const double disc = b * b - a * (c * dy * dy - det * det);
         if (disc <= 0 || a <= 0)
             continue;
-        const double lo = (-b - std::sqrt(disc)) / a, hi = (-b + std::sqrt(disc)) / a;
+        const double root = std::sqrt(disc);
+        const double lo = (-b - root) / a, hi = (-b + root) / a;
         const double x0 = std::max(std::floor(centre.x() + lo) + 1, static_cast<double>(m_clip.left()));
         const double x1 = std::min(std::ceil(centre.x() + hi), static_cast<double>(m_clip.right() + 1));
         if (x0 < x1)
