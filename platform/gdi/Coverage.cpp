@@ -136,8 +136,13 @@ void Coverage::ThinLine(QPoint a, QPoint b, SpanSet& out) const
     long long i1 = step > 0 ? majHi - major0 : major0 - majLo;
     i0 = std::max(i0, 0LL);
     i1 = std::min(i1, n - 1);
-    // ... and, the minor coordinate running one way, whose minor one is too.
-    if (dMinor >= 0) {
+    // ... and, the minor coordinate running one way, whose minor one is too
+    // (as every step's is when both ends lie within the clip's minor range).
+    const long long minorEnd = minor0 + dMinor;
+    const bool bMinorInside = minor0 >= minLo && minor0 <= minHi && minorEnd >= minLo && minorEnd <= minHi;
+    if (bMinorInside) {
+        // Nothing to narrow.
+    } else if (dMinor >= 0) {
         i0 = std::max(i0, FirstTrue(i0, i1, [&](long long i) { return minor(i) >= minLo; }));
         i1 = std::min(i1, FirstTrue(i0, i1, [&](long long i) { return minor(i) > minHi; }) - 1);
     } else {

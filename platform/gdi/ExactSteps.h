@@ -13,6 +13,13 @@ using Wide = __int128;
 // ceil(a / b) for b > 0.
 inline long long CeilDiv(Wide a, Wide b)
 {
+    // Most operands fit 64 bits, whose division is many times quicker.
+    constexpr Wide lo = INT64_MIN, hi = INT64_MAX;
+    if (a >= lo && a <= hi && b <= hi) {
+        const long long a64 = static_cast<long long>(a), b64 = static_cast<long long>(b);
+        const long long q64 = a64 / b64;
+        return q64 + (a64 % b64 != 0 && a64 > 0);
+    }
     Wide q = a / b;
     if (a % b != 0 && a > 0)
         ++q;
