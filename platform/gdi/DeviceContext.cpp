@@ -239,9 +239,17 @@ void DeviceContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)
     SpanSet thin;
     SpanSet wide;
     if (m_pen.Width <= 1) {
-        thin = ThinPath(corners, true);
-        if (nRight == nLeft + 1 && nBottom == nTop + 1)
-            thin.AddPixel(corners[0].x(), corners[0].y());
+        // A thin pen's four sides, each leaving out its end, make the box's
+        // whole border: its top and bottom rows and its two side columns.
+        thin = box(nLeft, nTop, nRight, nTop + 1);
+        for (int y = std::max(nTop + 1, clip.top()); y < std::min(nBottom - 1, clip.bottom() + 1); ++y) {
+            if (nLeft >= clip.left() && nLeft <= clip.right())
+                thin.AddPixel(nLeft, y);
+            if (nRight - 1 > nLeft && nRight - 1 >= clip.left() && nRight - 1 <= clip.right())
+                thin.AddPixel(nRight - 1, y);
+        }
+        if (nBottom - 1 > nTop && nBottom - 1 >= clip.top() && nBottom - 1 <= clip.bottom())
+            thin.Add(nBottom - 1, std::max(nLeft, clip.left()), std::min(nRight, clip.right() + 1));
     } else {
         wide = Clip().WidePath(corners, m_pen.Width, true);
         inside.Subtract(wide);

@@ -72,23 +72,38 @@ void SpanSet::Normalize() const
     const size_t rows = static_cast<size_t>(static_cast<long long>(yMax) - yMin) + 1;
     if (rows <= 4 * m_spans.size() + 64) {
         // A figure's runs lie on a few rows each: counted into rows, then
-        // each row's few runs put in order.
-        std::vector<unsigned> start(rows + 1, 0);
+        // each row's few runs put in order. A small figure's counts and
+        // runs fit on the stack, which spares the allocations.
+        constexpr size_t kRows = 512, kSpans = 1024;
+        unsigned startHere[kRows + 1], fillHere[kRows];
+        Span sortedHere[kSpans];
+        std::vector<unsigned> startHeap, fillHeap;
+        std::vector<Span> sortedHeap;
+        const bool bFewRows = rows <= kRows, bFewSpans = m_spans.size() <= kSpans;
+        if (!bFewRows) {
+            startHeap.resize(rows + 1);
+            fillHeap.resize(rows);
+        }
+        if (!bFewSpans)
+            sortedHeap.resize(m_spans.size());
+        unsigned* start = bFewRows ? startHere : startHeap.data();
+        unsigned* fill = bFewRows ? fillHere : fillHeap.data();
+        Span* sorted = bFewSpans ? sortedHere : sortedHeap.data();
+        std::fill(start, start + rows + 1, 0u);
         for (const Span& s : m_spans)
             ++start[static_cast<size_t>(s.Y - yMin) + 1];
         for (size_t r = 0; r < rows; ++r)
             start[r + 1] += start[r];
-        std::vector<Span> sorted(m_spans.size());
-        std::vector<unsigned> fill(start.begin(), start.end() - 1);
+        std::copy(start, start + rows, fill);
         for (const Span& s : m_spans)
             sorted[fill[static_cast<size_t>(s.Y - yMin)]++] = s;
         for (size_t r = 0; r < rows; ++r) {
-            Span* first = sorted.data() + start[r];
-            Span* last = sorted.data() + start[r + 1];
+            Span* first = sorted + start[r];
+            Span* last = sorted + start[r + 1];
             if (last - first > 1 && !std::is_sorted(first, last, byColumn))
                 std::sort(first, last, byColumn);
         }
-        m_spans = std::move(sorted);
+        std::copy(sorted, sorted + m_spans.size(), m_spans.begin());
     } else {
         std::sort(m_spans.begin(), m_spans.end(),
                   [](const Span& a, const Span& b) { return a.Y < b.Y || (a.Y == b.Y && a.X0 < b.X0); });
