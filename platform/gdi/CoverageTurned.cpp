@@ -414,15 +414,26 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     const double a = e.A, k = e.K, c = e.C;
     const double y0d = std::max(std::ceil(centre.y() - e.Ry), static_cast<double>(m_clip.top()));
     const double y1d = std::min(std::floor(centre.y() + e.Ry), static_cast<double>(m_clip.bottom()));
-    for (int y = static_cast<int>(y0d); y <= static_cast<int>(y1d); ++y) {
-        const double dy = y - centre.y();
+    if (y1d < y0d || a <= 0)
+        return result;
+    // The rows' roots first, all together, as none waits for another.
+    const int yFirst = static_cast<int>(y0d), rows = static_cast<int>(y1d) - yFirst + 1;
+    crossings.resize(static_cast<size_t>(2 * rows));
+    double* discs = crossings.data();
+    double* roots = discs + rows;
+    for (int i = 0; i < rows; ++i) {
+        const double dy = (yFirst + i) - centre.y();
         // a·dx² - 2·k·dy·dx + c·dy² < det²
         const double b = -k * dy;
-        const double disc = b * b - a * (c * dy * dy - det * det);
-        if (disc <= 0 || a <= 0)
+        discs[i] = b * b - a * (c * dy * dy - det * det);
+        roots[i] = std::sqrt(std::max(discs[i], 0.0));
+    }
+    for (int i = 0; i < rows; ++i) {
+        if (discs[i] <= 0)
             continue;
-        const double root = std::sqrt(disc);
-        const double lo = (-b - root) / a, hi = (-b + root) / a;
+        const int y = yFirst + i;
+        const double b = -k * (y - centre.y());
+        const double lo = (-b - roots[i]) / a, hi = (-b + roots[i]) / a;
         const double x0 = std::max(std::floor(centre.x() + lo) + 1, static_cast<double>(m_clip.left()));
         const double x1 = std::min(std::ceil(centre.x() + hi), static_cast<double>(m_clip.right() + 1));
         if (x0 < x1)

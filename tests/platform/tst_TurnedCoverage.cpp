@@ -1,7 +1,8 @@
 // The turned ellipse's coverage, built row by row, against the curve
-// sampled every eighth of a pixel or less and thinned along it, the way it
-// used to be built: the same outline, path order, inside and arcs for boxes
-// of many sizes, turns and shears, whole or clipped.
+// sampled every eighth of a pixel or less and thinned along it, and the
+// inside row by row less that outline, the way they used to be built: the
+// same outline, path order, inside and arcs for boxes of many sizes, turns
+// and shears, whole or clipped.
 #include "platform/gdi/Coverage.h"
 #include "platform/gdi/AngleOrder.h"
 #include "platform/text/Rounding.h"
@@ -71,6 +72,35 @@ std::vector<QPoint> SampledPath(const QRect& clip, QPointF centre, QPointF u, QP
     std::sort(thin.begin(), thin.end(), less);
     thin.erase(std::unique(thin.begin(), thin.end()), thin.end());
     return thin;
+}
+
+// Pixels whose centre lies strictly inside the curve, less the outline.
+SpanSet SampledInside(const QRect& clip, QPointF centre, QPointF u, QPointF v, const SpanSet& outline)
+{
+    SpanSet inside;
+    const double det = u.x() * v.y() - u.y() * v.x();
+    if (std::abs(det) < 1e-9)
+        return inside;
+    const double a = v.y() * v.y() + u.y() * u.y();
+    const double k = v.x() * v.y() + u.x() * u.y();
+    const double c = v.x() * v.x() + u.x() * u.x();
+    const double reachY = std::sqrt(u.y() * u.y() + v.y() * v.y());
+    const int y0 = static_cast<int>(std::max(std::ceil(centre.y() - reachY), static_cast<double>(clip.top())));
+    const int y1 = static_cast<int>(std::min(std::floor(centre.y() + reachY), static_cast<double>(clip.bottom())));
+    for (int y = y0; y <= y1; ++y) {
+        const double dy = y - centre.y();
+        const double b = -k * dy;
+        const double disc = b * b - a * (c * dy * dy - det * det);
+        if (disc <= 0 || a <= 0)
+            continue;
+        const double lo = (-b - std::sqrt(disc)) / a, hi = (-b + std::sqrt(disc)) / a;
+        const double x0 = std::max(std::floor(centre.x() + lo) + 1, static_cast<double>(clip.left()));
+        const double x1 = std::min(std::ceil(centre.x() + hi), static_cast<double>(clip.right() + 1));
+        if (x0 < x1)
+            inside.Add(y, static_cast<int>(x0), static_cast<int>(x1));
+    }
+    inside.Subtract(outline);
+    return inside;
 }
 
 // A w x h box about (cx, cy) turned by the angle and its corners rounded, as
@@ -188,8 +218,11 @@ void tst_TurnedCoverage::sameAsSampled()
             const std::vector<QPoint> a = Within(rows.Path, inner), b = Within(sampled, inner);
             QVERIFY2(a == b, qPrintable(where + ": path " + Describe(a, b)));
             const Coverage::Ellipse sets = cover.TurnedEllipse(box.Centre, box.U, box.V, Coverage::Sets);
-            QVERIFY2(Within(sets.Outline, inner) == Within(Coverage::FromPixels(sampled), inner),
-                     qPrintable(where + ": outline"));
+            const SpanSet outline = Coverage::FromPixels(sampled);
+            QVERIFY2(Within(sets.Outline, inner) == Within(outline, inner), qPrintable(where + ": outline"));
+            QVERIFY2(Within(sets.Inside, inner)
+                         == Within(SampledInside(clip, box.Centre, box.U, box.V, outline), inner),
+                     qPrintable(where + ": inside"));
             // Arcs between rays through the box's corners and side middles.
             const QPointF rays[3] = {QPointF(box.Corners[1]), QPointF(box.Corners[3]),
                                      (QPointF(box.Corners[0]) + QPointF(box.Corners[1])) / 2};
