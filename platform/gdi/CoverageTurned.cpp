@@ -297,7 +297,13 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
                 const bool bPieceEnd = (bFirst && bIn) || (bLast && bOut);
                 const double dx = outX - inX, dy = bIn && bOut && !bPieceEnd ? yOut - yIn : 0;
                 if (dx * dx + dy * dy >= chordSure * chordSure) {
-                    enter(c, r, nullptr);
+                    // Within a piece a row's pixel differs from the one before.
+                    if (bFirst && bIn) {
+                        enter(c, r, nullptr);
+                    } else {
+                        walk.emplace_back(static_cast<int>(c), static_cast<int>(r));
+                        back = -1;
+                    }
                     return;
                 }
                 const Stay s{0,
