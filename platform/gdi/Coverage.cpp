@@ -201,25 +201,34 @@ SpanSet Coverage::PolygonFill(std::span<const QPoint> points) const
     }
     if (edges.empty())
         return set;
-    // By upper row, counted into the clip's rows: no more than rows plus edges.
+    // By upper row: a few edges sorted in place, many counted into the
+    // clip's rows (no more than rows plus edges).
     long long yFirst = edges.front().YTop, yLast = yFirst;
     for (const Edge& e : edges) {
         yFirst = std::min(yFirst, e.YTop);
         yLast = std::max(yLast, e.YTop);
     }
-    std::vector<unsigned> start(static_cast<size_t>(yLast - yFirst) + 2, 0);
-    for (const Edge& e : edges)
-        ++start[static_cast<size_t>(e.YTop - yFirst) + 1];
-    for (size_t r = 1; r < start.size(); ++r)
-        start[r] += start[r - 1];
-    std::vector<Edge> sorted(edges.size());
-    {
+    std::vector<Edge> sorted;
+    if (edges.size() <= 16) {
+        for (size_t i = 1; i < edges.size(); ++i)
+            for (size_t k = i; k > 0 && edges[k].YTop < edges[k - 1].YTop; --k)
+                std::swap(edges[k], edges[k - 1]);
+        sorted = std::move(edges);
+    } else {
+        std::vector<unsigned> start(static_cast<size_t>(yLast - yFirst) + 2, 0);
+        for (const Edge& e : edges)
+            ++start[static_cast<size_t>(e.YTop - yFirst) + 1];
+        for (size_t r = 1; r < start.size(); ++r)
+            start[r] += start[r - 1];
+        sorted.resize(edges.size());
         std::vector<unsigned> fill(start.begin(), start.end() - 1);
         for (const Edge& e : edges)
             sorted[fill[static_cast<size_t>(e.YTop - yFirst)]++] = e;
     }
     std::vector<Edge> active;
     std::vector<long long> xs;
+    active.reserve(sorted.size());
+    xs.reserve(sorted.size());
     const long long xLo = m_clip.left(), xHi = m_clip.right() + 1LL;
     size_t next = 0;
     long long y = yFirst, nextEnd = 0;
