@@ -291,7 +291,8 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
             // A stay at either end of the row's run: entered on the row's
             // line (or where the piece starts), left on a column's line, or
             // the other way round; the run's middle pixels are crossed whole.
-            auto runEnd = [&](long long c) {
+            // (Inlined: it runs twice a row, the heart of the loop.)
+            auto runEnd = [&](long long c) __attribute__((always_inline)) {
                 const bool bIn = c == cIn, bOut = c == cOut;
                 const double inX = bIn ? xIn : c - sx * 0.5, outX = bOut ? xOut : c + sx * 0.5;
                 const bool bPieceEnd = (bFirst && bIn) || (bLast && bOut);
