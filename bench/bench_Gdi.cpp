@@ -4,8 +4,8 @@
 // same bytes (memset for fills, memcpy for transfers; targets: open fills
 // within 10x, the serpentine within 40x, transfers and mirrors within 2x);
 // figures against Qt's raster engine drawing the same figures without
-// antialiasing (target 2x), and against the same figure with a thinner pen
-// or fewer vertices.
+// antialiasing (target 2x), and against the same figure with a thinner pen,
+// fewer vertices or its box upright.
 #include "RunAgainst.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/text/Rounding.h"
