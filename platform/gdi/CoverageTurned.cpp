@@ -342,9 +342,10 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         const double dy = std::isnan(s.InY) || std::isnan(s.OutY) ? 0 : s.OutY - s.InY;
         if (dx * dx + dy * dy >= chordSure * chordSure)
             continue;
-        const double gIn = std::isnan(s.InG) ? e.TOnPiece(pieces[static_cast<size_t>(s.InPiece)], s.InX, s.InY) / h : s.InG;
-        const double gOut
-            = std::isnan(s.OutG) ? e.TOnPiece(pieces[static_cast<size_t>(s.OutPiece)], s.OutX, s.OutY) / h : s.OutG;
+        auto g = [&](double dG, int nPiece, double dX, double dY) {
+            return std::isnan(dG) ? e.TOnPiece(pieces[static_cast<size_t>(nPiece)], dX, dY) / h : dG;
+        };
+        const double gIn = g(s.InG, s.InPiece, s.InX, s.InY), gOut = g(s.OutG, s.OutPiece, s.OutX, s.OutY);
         if (std::floor(gIn) + 1 < gOut)
             continue;
         walk[s.Index] = QPoint(std::numeric_limits<int>::min(), 0);

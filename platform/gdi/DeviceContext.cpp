@@ -362,8 +362,8 @@ void DeviceContext::ArcInBox(const std::array<QPoint, 4>& aCorners, QPoint ptSta
         ? std::hypot((d.x() * v.y() - d.y() * v.x()) / det, (u.x() * d.y() - u.y() * d.x()) / det)
         : 0;
     const QPointF onCurve = q > 0 ? centre + d / q : centre;
-    PaintArc(cover.ArcOfTurnedOutline(cover.TurnedEllipse(centre, u, v, Coverage::Path).Path, centre, QPointF(ptStart),
-                                      QPointF(ptEnd), onCurve, m_pen.Width <= 1));
+    const std::vector<QPoint> path = cover.TurnedEllipse(centre, u, v, Coverage::Path).Path;
+    PaintArc(cover.ArcOfTurnedOutline(path, centre, QPointF(ptStart), QPointF(ptEnd), onCurve, m_pen.Width <= 1));
 }
 
 bool DeviceContext::UprightBox(const std::array<QPoint, 4>& c, RECT& box)

@@ -212,7 +212,8 @@ void tst_TurnedCoverage::sameAsSampled()
     for (const double degrees : turns) {
         for (const QPointF offset : {QPointF(0, 0), QPointF(0.5, 0), QPointF(0.25, 0.75)}) {
             const TurnedBox box = Turned(220 + offset.x(), 215 + offset.y(), width, height, degrees, shear);
-            const QString where = QStringLiteral("%1 degrees, offset %2,%3").arg(degrees).arg(offset.x()).arg(offset.y());
+            const QString where
+                = QStringLiteral("%1 degrees, offset %2,%3").arg(degrees).arg(offset.x()).arg(offset.y());
             const std::vector<QPoint> sampled = SampledPath(clip, box.Centre, box.U, box.V);
             const Coverage::Ellipse rows = cover.TurnedEllipse(box.Centre, box.U, box.V);
             const std::vector<QPoint> a = Within(rows.Path, inner), b = Within(sampled, inner);
