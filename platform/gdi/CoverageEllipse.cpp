@@ -16,43 +16,59 @@ namespace {
 // reckoned in half pixels from its centre so both parities of width and
 // height stay whole. A column's pixel is the row nearest the curve above it,
 // a row's pixel the column nearest the curve beside it; the outline is both
-// sets, mirrored into the four quadrants. In 64 bits: a box may be 2^31
-// wide, so twice its centre or its width in half pixels does not fit an int.
+// sets, mirrored into the four quadrants. A wide pen's path takes instead,
+// of the two rows (columns) on either side of the curve, the one where the
+// ellipse's equation comes nearer zero: mostly the same pixel, but where the
+// curve passes halfway or nearly halfway between two, the inner one. In 64
+// bits: a box may be 2^31 wide, so twice its centre or its width in half
+// pixels does not fit an int.
 struct Axes {
     long long TwoCx, TwoCy; // twice the centre
     long long MaxHx, MaxHy; // the semi-axes in half pixels (width - 1, height - 1)
     int Px, Py;             // parity of the half-pixel offsets
-    bool TiesInwards;
+    bool ByEquation;        // a wide pen's path
 
-    Axes(long long l, long long t, long long r, long long b, bool bTiesInwards)
+    Axes(long long l, long long t, long long r, long long b, bool bByEquation)
         : TwoCx(l + r - 1), TwoCy(t + b - 1), MaxHx(r - l - 1), MaxHy(b - t - 1), Px(static_cast<int>(MaxHx & 1)),
-          Py(static_cast<int>(MaxHy & 1)), TiesInwards(bTiesInwards)
+          Py(static_cast<int>(MaxHy & 1)), ByEquation(bByEquation)
     {
     }
 
-    // The nearest offset of the given parity; ties go outwards (or inwards).
-    long long NearestOffset(double dValue, int nParity) const
-    {
-        const double halves = dValue * 2;
-        long long k = static_cast<long long>(std::floor(halves));
-        if ((k & 1) != nParity)
-            k -= 1;
-        const double below = halves - k, above = k + 2 - halves;
-        return (below < above || (TiesInwards && below == above)) ? k : k + 2;
-    }
     static double Along(double dOffset, double dSemi, double dOtherSemi)
     {
         const double t = dSemi > 0 ? 1 - (dOffset / dSemi) * (dOffset / dSemi) : 1;
         return dOtherSemi * std::sqrt(std::max(0.0, t));
     }
-    long long NearestY(long long hx) const
+    // The offset k (of parity nParity, >= 0) across the axis of semi-axis
+    // nSemi for the offset h along the other one, of semi-axis nOther: the
+    // nearest to the curve (ties outwards), or by the equation, with
+    // |h²·nSemi² + k²·nOther² - nOther²·nSemi²| least, found exactly from
+    // the curve's estimate (it falls next to the minimum, so a step or two
+    // settles it). Flat ellipses, and those too large for the products in
+    // 128 bits (far larger than any picture), take the nearest offset.
+    long long Offset(long long h, long long nOther, long long nSemi, int nParity) const
     {
-        return std::max<long long>(Py, NearestOffset(Along(hx / 2.0, MaxHx / 2.0, MaxHy / 2.0), Py));
+        const double halves = 2 * Along(h / 2.0, nOther / 2.0, nSemi / 2.0);
+        long long k = static_cast<long long>(std::floor(halves));
+        if ((k & 1) != nParity)
+            k -= 1;
+        constexpr long long kExact = 1LL << 31;
+        if (!ByEquation || nOther == 0 || nSemi == 0 || nOther > kExact || nSemi > kExact)
+            return std::max<long long>(nParity, halves - k < k + 2 - halves ? k : k + 2);
+        const Wide base = static_cast<Wide>(h) * h * nSemi * nSemi - static_cast<Wide>(nOther) * nOther * nSemi * nSemi;
+        auto error = [&](long long v) {
+            const Wide f = base + static_cast<Wide>(v) * v * nOther * nOther;
+            return f < 0 ? -f : f;
+        };
+        k = std::max<long long>(nParity, k);
+        while (error(k + 2) < error(k))
+            k += 2;
+        while (k - 2 >= nParity && error(k - 2) < error(k))
+            k -= 2;
+        return k;
     }
-    long long NearestX(long long hy) const
-    {
-        return std::max<long long>(Px, NearestOffset(Along(hy / 2.0, MaxHy / 2.0, MaxHx / 2.0), Px));
-    }
+    long long NearestY(long long hx) const { return Offset(hx, MaxHx, MaxHy, Py); }
+    long long NearestX(long long hy) const { return Offset(hy, MaxHy, MaxHx, Px); }
     // Column index i stands for the offset Px + 2i.
     long long LastColumn() const { return (MaxHx - Px) / 2; }
     long long ColumnNearestY(long long i) const { return NearestY(Px + 2 * i); }
@@ -148,7 +164,7 @@ Coverage::Ellipse Coverage::UprightEllipse(int nLeft, int nTop, int nRight, int 
     Ellipse result;
     if (nRight <= nLeft || nBottom <= nTop)
         return result;
-    const Axes e(nLeft, nTop, nRight, nBottom, (nParts & TiesInwards) != 0);
+    const Axes e(nLeft, nTop, nRight, nBottom, (nParts & WidePen) != 0);
     const long long clipL = m_clip.left(), clipR = m_clip.right();
     const long long clipT = m_clip.top(), clipB = m_clip.bottom();
     // Rows above the centre are y = (TwoCy - hy) / 2, below (TwoCy + hy) / 2;

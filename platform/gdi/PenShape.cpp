@@ -63,7 +63,7 @@ PenShape::PenShape(int nWidth)
     // is 2, 4, 6, 6, 4, 2 pixels across).
     const int l = -(nWidth / 2);
     const Coverage local(QRect(l - 2, l - 2, nWidth + 4, nWidth + 4));
-    Coverage::Ellipse tip = local.UprightEllipse(l, l, l + nWidth, l + nWidth, Coverage::Sets | Coverage::TiesInwards);
+    Coverage::Ellipse tip = local.UprightEllipse(l, l, l + nWidth, l + nWidth, Coverage::Sets | Coverage::WidePen);
     SpanSet tipSet = std::move(tip.Inside);
     tipSet.Add(tip.Outline);
     m_tip = RowsOf(tipSet);

@@ -25,12 +25,9 @@ struct KnownDifference {
 constexpr KnownDifference kKnownDifferences[] = {
     {"arc_w6", 6, "a wide arc whose first pixel lies exactly on its start ray starts a pixel earlier there"},
     {"arc_w3_top_s", 3, "a wide arc whose end ray runs just before a pixel at the bottom ends a pixel later there"},
-    {"arc_w4_left_s", 14, "a wide arc starting exactly on a pixel at the left starts a pixel earlier; the circle "
-                          "passes exactly between two pixels of a row and the pen follows the inner one"},
+    {"arc_w4_left_s", 4, "a wide arc starting exactly on a pixel at the left starts a pixel earlier"},
     {"arc_w3_right_s", 3, "a wide arc ending exactly on a pixel at the left ends a pixel earlier"},
     {"arc_w5_ell_s", 5, "a wide arc ending exactly on a pixel at the left ends a pixel earlier"},
-    {"ellipse_w4_small_s", 8, "the small ellipse's outline takes other pixels where the curve passes nearly halfway "
-                              "between two"},
 };
 
 const KnownDifference* Known(const QString& sName)
