@@ -73,7 +73,12 @@ public:
     // the curve: when it lies outside the clip, so does the pixel left out,
     // and none is dropped. Directions are compared exactly for an upright
     // ellipse, whose centre lies on the half-pixel grid (nTwiceCx, nTwiceCy
-    // are twice it).
+    // are twice it). A wide pen's rays start half a pixel left of and a
+    // pixel below the centre (the pixels' directions still from the
+    // centre): there its arcs begin and end where the platform's do, a
+    // pixel earlier than a thin arc's where an end lies on the pixel just
+    // below the middle at the left, a pixel later where an end ray passes
+    // just before the pixel next to the middle at the bottom.
     std::vector<QPoint> ArcOfOutline(std::span<const QPoint> outline, long long nTwiceCx, long long nTwiceCy,
                                      QPoint start, QPoint end, QPointF endOnCurve, bool bLeaveOutEnd) const;
     std::vector<QPoint> ArcOfTurnedOutline(std::span<const QPoint> outline, QPointF centre, QPointF start,

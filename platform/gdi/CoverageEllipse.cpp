@@ -267,11 +267,19 @@ Coverage::Ellipse Coverage::UprightEllipse(int nLeft, int nTop, int nRight, int 
 std::vector<QPoint> Coverage::ArcOfOutline(std::span<const QPoint> outline, long long nTwiceCx, long long nTwiceCy,
                                            QPoint start, QPoint end, QPointF endOnCurve, bool bLeaveOutEnd) const
 {
-    // Directions in half pixels from the centre, compared exactly.
-    const long long sx = 2LL * start.x() - nTwiceCx, sy = 2LL * start.y() - nTwiceCy;
-    const long long ex = 2LL * end.x() - nTwiceCx, ey = 2LL * end.y() - nTwiceCy;
-    auto before = [&](const QPoint& p, long long rx, long long ry) {
-        return AngleLess<long long, Wide>(2LL * p.x() - nTwiceCx, 2LL * p.y() - nTwiceCy, rx, ry);
+    // Directions in half pixels from the centre, compared exactly; a wide
+    // pen's rays from half a pixel left and a pixel down. Rays of one
+    // direction from the centre give the whole ellipse, whichever points
+    // they pass.
+    const long long tsx = 2LL * start.x() - nTwiceCx, tsy = 2LL * start.y() - nTwiceCy;
+    const long long tex = 2LL * end.x() - nTwiceCx, tey = 2LL * end.y() - nTwiceCy;
+    const bool bWhole =
+        !AngleLess<long long, Wide>(tsx, tsy, tex, tey) && !AngleLess<long long, Wide>(tex, tey, tsx, tsy);
+    const long long rx = bLeaveOutEnd ? 0 : -1, ry = bLeaveOutEnd ? 0 : 2;
+    const long long sx = tsx - rx, sy = tsy - ry;
+    const long long ex = bWhole ? sx : tex - rx, ey = bWhole ? sy : tey - ry;
+    auto before = [&](const QPoint& p, long long dx, long long dy) {
+        return AngleLess<long long, Wide>(2LL * p.x() - nTwiceCx, 2LL * p.y() - nTwiceCy, dx, dy);
     };
     std::vector<QPoint> out = CutArc(outline, AngleLess<long long, Wide>(sx, sy, ex, ey),
                                      [&](const QPoint& p) { return before(p, sx, sy); },

@@ -277,8 +277,8 @@ void DeviceContext::Arc(int nLeft, int nTop, int nRight, int nBottom, int nXStar
     const QPointF d = end - centre;
     const double q = (a > 0 && b > 0) ? std::hypot(d.x() / a, d.y() / b) : 0;
     const QPointF onCurve = q > 0 ? centre + d / q : centre;
-    const Coverage::Ellipse e = cover.UprightEllipse(nLeft, nTop, nRight, nBottom,
-                                                     m_pen.Width > 1 ? Coverage::Path | Coverage::WidePen : Coverage::Path);
+    const int nParts = m_pen.Width > 1 ? Coverage::Path | Coverage::WidePen : Coverage::Path;
+    const Coverage::Ellipse e = cover.UprightEllipse(nLeft, nTop, nRight, nBottom, nParts);
     PaintArc(cover.ArcOfOutline(e.Path, static_cast<long long>(nLeft) + nRight - 1,
                                 static_cast<long long>(nTop) + nBottom - 1, QPoint(nXStart, nYStart),
                                 QPoint(nXEnd, nYEnd), onCurve, m_pen.Width <= 1));

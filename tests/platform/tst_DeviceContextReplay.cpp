@@ -14,30 +14,6 @@ namespace {
 
 const QString kReferenceDir = QStringLiteral(TEST_DATA_DIR "/gdi-reference/");
 
-// Cases the layer does not match yet, with the number of pixels that differ
-// today and why: each stays an expected failure within its bound, so a
-// regression in any of them fails the run as much as one in a matching case.
-struct KnownDifference {
-    const char* Name;
-    int Bound;
-    const char* Reason;
-};
-constexpr KnownDifference kKnownDifferences[] = {
-    {"arc_w6", 6, "a wide arc whose first pixel lies exactly on its start ray starts a pixel earlier there"},
-    {"arc_w3_top_s", 3, "a wide arc whose end ray runs just before a pixel at the bottom ends a pixel later there"},
-    {"arc_w4_left_s", 4, "a wide arc starting exactly on a pixel at the left starts a pixel earlier"},
-    {"arc_w3_right_s", 3, "a wide arc ending exactly on a pixel at the left ends a pixel earlier"},
-    {"arc_w5_ell_s", 5, "a wide arc ending exactly on a pixel at the left ends a pixel earlier"},
-};
-
-const KnownDifference* Known(const QString& sName)
-{
-    for (const KnownDifference& k : kKnownDifferences)
-        if (sName == QLatin1String(k.Name))
-            return &k;
-    return nullptr;
-}
-
 struct ReplayCase {
     QString Name;
     int Width = 0;
@@ -177,10 +153,6 @@ void tst_DeviceContextReplay::replay()
     const QString sDiff = PictureArt::SideBySide(got, want, nCount);
     if (nCount != 0)
         qInfo().noquote() << "got | want; + painted, - left out:\n" << sDiff;
-    const KnownDifference* known = Known(c.Name);
-    QVERIFY2(nCount <= (known ? known->Bound : 0), qPrintable(QStringLiteral("%1 pixels differ").arg(nCount)));
-    if (known)
-        QEXPECT_FAIL("", known->Reason, Continue);
     QVERIFY2(nCount == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(nCount)));
 }
 

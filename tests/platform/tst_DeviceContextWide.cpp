@@ -51,6 +51,8 @@ private slots:
     void segmentsEitherWay();
     void rasterModesCombineOnce_data();
     void rasterModesCombineOnce();
+    void equalRaysDrawTheWholeArc_data();
+    void equalRaysDrawTheWholeArc();
 };
 
 void tst_DeviceContextWide::segmentsEitherWay_data()
@@ -108,6 +110,37 @@ void tst_DeviceContextWide::rasterModesCombineOnce()
     QCOMPARE(CountDifferences(copy, noted), 0);
     DrawFigures(dNoted, width);
     QCOMPARE(CountDifferences(noted, Blank(size, size)), 0);
+}
+
+void tst_DeviceContextWide::equalRaysDrawTheWholeArc_data()
+{
+    QTest::addColumn<int>("width");
+    for (int w : {2, 3, 6})
+        QTest::newRow(qPrintable(QString::number(w))) << w;
+}
+
+void tst_DeviceContextWide::equalRaysDrawTheWholeArc()
+{
+    // Two points on one ray through the centre, near and far, give the arc
+    // round the whole ellipse, as one point given twice does, though a wide
+    // pen's rays are measured from off the centre.
+    QFETCH(int, width);
+    struct Case {
+        QRect Box;
+        QPoint Near, Far;
+    };
+    const Case cases[] = {{QRect(4, 4, 32, 32), {21, 20}, {51, 30}}, {QRect(0, 0, 21, 21), {11, 10}, {30, 10}}};
+    for (const Case& c : cases) {
+        QImage once = Blank(60, 60), apart = Blank(60, 60);
+        DeviceContext dOnce(once), dApart(apart);
+        for (DeviceContext* dc : {&dOnce, &dApart})
+            dc->SelectPen(CreatePen(width, RGB(0, 0, 0)));
+        const QRect& b = c.Box;
+        dOnce.Arc(b.left(), b.top(), b.right() + 1, b.bottom() + 1, c.Near.x(), c.Near.y(), c.Near.x(), c.Near.y());
+        dApart.Arc(b.left(), b.top(), b.right() + 1, b.bottom() + 1, c.Near.x(), c.Near.y(), c.Far.x(), c.Far.y());
+        QVERIFY(CountDifferences(once, Blank(60, 60)) > 100);
+        QCOMPARE(CountDifferences(once, apart), 0);
+    }
 }
 
 QTEST_MAIN(tst_DeviceContextWide)
