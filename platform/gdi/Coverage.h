@@ -50,13 +50,14 @@ public:
     };
 
     // An upright ellipse in the box (right and bottom excluded, already in
-    // order): its outline and inside as sets, its path, or all three. Where
-    // the curve passes exactly halfway between two pixels the outer one is
-    // taken. With WidePen the pixels are those a wide pen runs along (and
-    // its round tip is made of): of the two on either side of the curve,
-    // the one where the ellipse's equation comes nearer zero, which is the
-    // inner one where the curve passes halfway or nearly halfway between.
-    enum Parts { Sets = 1, Path = 2, WidePen = 4 };
+    // order): its outline and inside as sets (or the inside alone), its
+    // path, or both. Where the curve passes exactly halfway between two
+    // pixels the outer one is taken. With WidePen the pixels are those a
+    // wide pen runs along (and its round tip is made of): of the two on
+    // either side of the curve, the one where the ellipse's equation comes
+    // nearer zero, which is the inner one where the curve passes halfway or
+    // nearly halfway between.
+    enum Parts { Sets = 1, Path = 2, WidePen = 4, Inside = 8 };
     Ellipse UprightEllipse(int nLeft, int nTop, int nRight, int nBottom, int nParts) const;
 
     // The ellipse C + u·cos t + v·sin t (pixel coordinates): the pixels its

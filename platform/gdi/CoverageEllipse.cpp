@@ -39,36 +39,60 @@ struct Axes {
         const double t = dSemi > 0 ? 1 - (dOffset / dSemi) * (dOffset / dSemi) : 1;
         return dOtherSemi * std::sqrt(std::max(0.0, t));
     }
-    // The offset k (of parity nParity, >= 0) across the axis of semi-axis
-    // nSemi for the offset h along the other one, of semi-axis nOther: the
-    // nearest to the curve (ties outwards), or by the equation, with
-    // |h²·nSemi² + k²·nOther² - nOther²·nSemi²| least, found exactly from
-    // the curve's estimate (it falls next to the minimum, so a step or two
-    // settles it). Flat ellipses, and those too large for the products in
-    // 128 bits (far larger than any picture), take the nearest offset.
-    long long Offset(long long h, long long nOther, long long nSemi, int nParity) const
+    // The nearest offset of the given parity; ties go outwards.
+    static long long NearestOffset(double dValue, int nParity)
     {
-        const double halves = 2 * Along(h / 2.0, nOther / 2.0, nSemi / 2.0);
+        const double halves = dValue * 2;
         long long k = static_cast<long long>(std::floor(halves));
         if ((k & 1) != nParity)
             k -= 1;
-        constexpr long long kExact = 1LL << 31;
-        if (!ByEquation || nOther == 0 || nSemi == 0 || nOther > kExact || nSemi > kExact)
-            return std::max<long long>(nParity, halves - k < k + 2 - halves ? k : k + 2);
-        const Wide base = static_cast<Wide>(h) * h * nSemi * nSemi - static_cast<Wide>(nOther) * nOther * nSemi * nSemi;
+        return halves - k < k + 2 - halves ? k : k + 2;
+    }
+    // The offset k (of parity nParity, >= 0) across the axis of semi-axis
+    // nSemi for the offset h along the other one, of semi-axis nOther, by
+    // the equation: |h²·nSemi² + k²·nOther² - nOther²·nSemi²| least, found
+    // exactly from the nearest offset (it lies next to the minimum, so a
+    // step or two settles it). Flat ellipses, and those too large for the
+    // products in 128 bits (far larger than any picture), keep the nearest.
+    static long long ByTheEquation(long long h, long long nOther, long long nSemi, int nParity)
+    {
+        const double dCurve = Along(h / 2.0, nOther / 2.0, nSemi / 2.0);
+        const long long k = std::max<long long>(nParity, NearestOffset(dCurve, nParity));
+        constexpr long long kExact = 1LL << 31, kNarrow = 1LL << 15;
+        if (nOther == 0 || nSemi == 0 || nOther > kExact || nSemi > kExact)
+            return k;
+        // Boxes up to 2^15 pixels (every picture) in 64 bits, larger ones in 128.
+        if (nOther < kNarrow && nSemi < kNarrow)
+            return Settle<long long>(h, nOther, nSemi, nParity, k);
+        return Settle<Wide>(h, nOther, nSemi, nParity, k);
+    }
+    template <typename T>
+    static long long Settle(long long h, long long nOther, long long nSemi, int nParity, long long k)
+    {
+        const T other2 = static_cast<T>(nOther) * nOther, semi2 = static_cast<T>(nSemi) * nSemi;
+        const T base = (static_cast<T>(h) * h - other2) * semi2;
         auto error = [&](long long v) {
-            const Wide f = base + static_cast<Wide>(v) * v * nOther * nOther;
+            const T f = base + static_cast<T>(v) * v * other2;
             return f < 0 ? -f : f;
         };
-        k = std::max<long long>(nParity, k);
         while (error(k + 2) < error(k))
             k += 2;
         while (k - 2 >= nParity && error(k - 2) < error(k))
             k -= 2;
         return k;
     }
-    long long NearestY(long long hx) const { return Offset(hx, MaxHx, MaxHy, Py); }
-    long long NearestX(long long hy) const { return Offset(hy, MaxHy, MaxHx, Px); }
+    long long NearestY(long long hx) const
+    {
+        if (ByEquation)
+            return ByTheEquation(hx, MaxHx, MaxHy, Py);
+        return std::max<long long>(Py, NearestOffset(Along(hx / 2.0, MaxHx / 2.0, MaxHy / 2.0), Py));
+    }
+    long long NearestX(long long hy) const
+    {
+        if (ByEquation)
+            return ByTheEquation(hy, MaxHy, MaxHx, Px);
+        return std::max<long long>(Px, NearestOffset(Along(hy / 2.0, MaxHy / 2.0, MaxHx / 2.0), Px));
+    }
     // Column index i stands for the offset Px + 2i.
     long long LastColumn() const { return (MaxHx - Px) / 2; }
     long long ColumnNearestY(long long i) const { return NearestY(Px + 2 * i); }
@@ -208,15 +232,18 @@ Coverage::Ellipse Coverage::UprightEllipse(int nLeft, int nTop, int nRight, int 
     // One row's outline and inside, left to right. Offsets below the
     // outermost that are not outline are inside; the run across the middle
     // (offsets from the least) is one run, not a left and a right half.
+    const bool bOutline = (nParts & Sets) != 0;
     auto emitRow = [&](const RowOffsets& row, long long y) {
         long long x0, x1;
         const long long innermost = row.H0[0];
-        for (int k = row.Count - 1; k >= 0; --k)
-            if (leftRun(k == 0 && innermost == 0 ? -row.H1[0] : row.H0[k], row.H1[k], x0, x1))
-                add(result.Outline, y, x0, x1);
-        for (int k = 0; k < row.Count; ++k)
-            if (!(k == 0 && innermost == 0) && rightRun(row.H0[k], row.H1[k], x0, x1))
-                add(result.Outline, y, x0, x1);
+        if (bOutline) {
+            for (int k = row.Count - 1; k >= 0; --k)
+                if (leftRun(k == 0 && innermost == 0 ? -row.H1[0] : row.H0[k], row.H1[k], x0, x1))
+                    add(result.Outline, y, x0, x1);
+            for (int k = 0; k < row.Count; ++k)
+                if (!(k == 0 && innermost == 0) && rightRun(row.H0[k], row.H1[k], x0, x1))
+                    add(result.Outline, y, x0, x1);
+        }
         if (row.Count == 2 && row.H0[1] > row.H1[0] + 2 && leftRun(row.H1[0] + 2, row.H0[1] - 2, x0, x1))
             add(result.Inside, y, x0, x1);
         if (innermost > e.Px && rightRun(-(innermost - 2), innermost - 2, x0, x1))
@@ -224,8 +251,9 @@ Coverage::Ellipse Coverage::UprightEllipse(int nLeft, int nTop, int nRight, int 
         if (row.Count == 2 && row.H0[1] > row.H1[0] + 2 && rightRun(row.H1[0] + 2, row.H0[1] - 2, x0, x1))
             add(result.Inside, y, x0, x1);
     };
-    if (nParts & Sets) {
-        result.Outline.Reserve(2 * (upper.size() + lower.size()));
+    if (nParts & (Sets | Inside)) {
+        if (bOutline)
+            result.Outline.Reserve(2 * (upper.size() + lower.size()));
         result.Inside.Reserve(upper.size() + lower.size());
         for (auto it = upper.rbegin(); it != upper.rend(); ++it)
             emitRow(*it, (e.TwoCy - it->Hy) / 2);

@@ -261,9 +261,12 @@ void DeviceContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)
 void DeviceContext::Ellipse(int nLeft, int nTop, int nRight, int nBottom)
 {
     Normalise(nLeft, nTop, nRight, nBottom);
-    const bool bWide = !m_pen.Null && m_pen.Width > 1;
-    PaintEllipse(Clip().UprightEllipse(nLeft, nTop, nRight, nBottom,
-                                       bWide ? Coverage::Sets | Coverage::Path | Coverage::WidePen : Coverage::Sets));
+    // A wide pen paints its own outline over the path: the thin outline is
+    // not wanted, nor the inside without a brush.
+    int nParts = Coverage::Sets;
+    if (!m_pen.Null && m_pen.Width > 1)
+        nParts = Coverage::Path | Coverage::WidePen | (m_brush.Style == Brush::Null ? 0 : Coverage::Inside);
+    PaintEllipse(Clip().UprightEllipse(nLeft, nTop, nRight, nBottom, nParts));
 }
 
 void DeviceContext::Arc(int nLeft, int nTop, int nRight, int nBottom, int nXStart, int nYStart, int nXEnd, int nYEnd)
