@@ -262,6 +262,9 @@ Coverage::Ellipse Coverage::UprightEllipse(int nLeft, int nTop, int nRight, int 
     }
     if (!(nParts & Path))
         return result;
+    // A side's pixels are at most a row's and a column's worth each.
+    const long long seenWidth = std::min<long long>(e.MaxHx + 1, m_clip.width());
+    result.Path.reserve(static_cast<size_t>(2 * (static_cast<long long>(upper.size() + lower.size()) + seenWidth)));
 
     // In order round the curve: up the right, along the top to the left,
     // down the left, back along the bottom. A middle column's pixel belongs
