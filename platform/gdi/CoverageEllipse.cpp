@@ -54,7 +54,8 @@ struct Axes {
     // exactly from the nearest offset (it lies next to the minimum, so a
     // step or two settles it). Flat ellipses, and those too large for the
     // products in 128 bits (far larger than any picture), keep the nearest.
-    static long long ByTheEquation(long long h, long long nOther, long long nSemi, int nParity)
+    // Out of line, so the thin outline's search stays as small as it was.
+    [[gnu::noinline]] static long long ByTheEquation(long long h, long long nOther, long long nSemi, int nParity)
     {
         const double dCurve = Along(h / 2.0, nOther / 2.0, nSemi / 2.0);
         const long long k = std::max<long long>(nParity, NearestOffset(dCurve, nParity));
