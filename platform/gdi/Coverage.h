@@ -62,7 +62,7 @@ public:
 
     // The ellipse C + u·cos t + v·sin t (pixel coordinates): the pixels its
     // curve passes through, thinned to one pixel along it; its sets, its
-    // path or both (TiesInwards does not apply).
+    // path or both (WidePen does not apply).
     Ellipse TurnedEllipse(QPointF centre, QPointF u, QPointF v, int nParts = Sets | Path) const;
 
     // The part of a closed outline (in order, as above, round centre) from
