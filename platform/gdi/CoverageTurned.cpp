@@ -161,12 +161,14 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     const double fastest = std::sqrt((uu + vv + std::sqrt((uu - vv) * (uu - vv) + 4 * uv * uv)) / 2);
     const double chordSure = h * fastest * (1 + 1e-9) + 1e-12;
 
-    std::vector<Cut> cuts;
+    // At most eight cuts: kept on the stack, as the figure is often small.
+    std::array<Cut, 8> cuts;
+    size_t nCuts = 0;
     for (int i = 0; i < 4; ++i) {
         const double t = 2 * std::numbers::pi * (16 * i) / 64;
-        cuts.push_back({t, samples * i / 4, centre + u * std::cos(t) + v * std::sin(t), true});
+        cuts[nCuts++] = {t, samples * i / 4, centre + u * std::cos(t) + v * std::sin(t), true};
     }
-    auto extreme = [&](double t, QPointF p) { cuts.push_back({t, t / h, p, false}); };
+    auto extreme = [&](double t, QPointF p) { cuts[nCuts++] = {t, t / h, p, false}; };
     if (e.A > 0) {
         extreme(e.TTop, {e.Cx - e.K / e.Ry, e.Cy - e.Ry});
         extreme(Turn(e.TTop + std::numbers::pi), {e.Cx + e.K / e.Ry, e.Cy + e.Ry});
@@ -175,25 +177,30 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         extreme(e.TRight, {e.Cx + e.Rx, e.Cy + e.K / e.Rx});
         extreme(Turn(e.TRight + std::numbers::pi), {e.Cx - e.Rx, e.Cy - e.K / e.Rx});
     }
-    std::stable_sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.T < b.T; });
+    // In t order, equal ones as they came.
+    for (size_t i = 1; i < nCuts; ++i)
+        for (size_t k = i; k > 0 && cuts[k].T < cuts[k - 1].T; --k)
+            std::swap(cuts[k], cuts[k - 1]);
     // Cuts too close to part are one, the sample's if either is.
-    std::vector<Cut> merged;
-    for (const Cut& c : cuts) {
-        if (!merged.empty() && c.T - merged.back().T < 1e-12) {
-            if (c.bSample && !merged.back().bSample)
-                merged.back() = c;
+    std::array<Cut, 8> merged;
+    size_t nMerged = 0;
+    for (size_t i = 0; i < nCuts; ++i) {
+        const Cut& c = cuts[i];
+        if (nMerged > 0 && c.T - merged[nMerged - 1].T < 1e-12) {
+            if (c.bSample && !merged[nMerged - 1].bSample)
+                merged[nMerged - 1] = c;
             continue;
         }
         if (TwoPi - c.T < 1e-12)
             continue;
-        merged.push_back(c);
+        merged[nMerged++] = c;
     }
-    const Cut end{TwoPi, samples, merged.front().P, false};
+    const Cut end{TwoPi, samples, merged[0].P, false};
 
     const long long top = m_clip.top() - 1LL, bottom = m_clip.bottom() + 1LL;
     const long long left = m_clip.left() - 1LL, right = m_clip.right() + 1LL;
-    std::vector<Piece> pieces;
-    pieces.reserve(merged.size());
+    std::array<Piece, 8> pieces;
+    size_t nPieces = 0;
     // The pixels in order, a pixel entered twice running kept once; the
     // stays that may hold no sample are set apart (back: the last pixel's).
     std::vector<QPoint> walk;
@@ -228,10 +235,10 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         }
     };
     auto inRing = [&](long long x, long long y) { return x >= left && x <= right && y >= top && y <= bottom; };
-    for (size_t j = 0; j < merged.size(); ++j) {
+    for (size_t j = 0; j < nMerged; ++j) {
         const Cut& a = merged[j];
-        const Cut& b = j + 1 < merged.size() ? merged[j + 1] : end;
-        const int index = static_cast<int>(pieces.size());
+        const Cut& b = j + 1 < nMerged ? merged[j + 1] : end;
+        const int index = static_cast<int>(nPieces);
         if (a.bSample) {
             const long long sx = RoundHalfEven(a.P.x()), sy = RoundHalfEven(a.P.y());
             if (inRing(sx, sy))
@@ -250,7 +257,7 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         p.bRight = p.bAfterTop == (e.Det > 0);
         p.Sy = e.A > 0 ? (p.bAfterTop ? 1 : -1) : 0;
         p.Sx = e.C > 0 ? (p.bAfterRight ? -1 : 1) : 0;
-        pieces.push_back(p);
+        pieces[nPieces++] = p;
 
         const long long rowS = After(p.P0.y(), p.Sy);
         long long rowE = Before(p.P1.y(), p.Sy);
