@@ -14,6 +14,7 @@
 #include "platform/gdi/Coverage.h"
 
 #include "platform/gdi/AngleOrder.h"
+#include "platform/gdi/RowBits.h"
 #include "platform/text/Rounding.h"
 
 #include <algorithm>
@@ -419,7 +420,25 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     }
     if (!(nParts & Sets))
         return result;
-    result.Outline = FromPixels(thin);
+    // The pixels come in the curve's order, not by rows: set as bits where
+    // the figure's box is small against them, they are read back in order.
+    if (!thin.empty()) {
+        // The curve's box, a pixel wider for rounding, within the clip.
+        const int xMin = static_cast<int>(std::max<double>(std::floor(e.Cx - e.Rx) - 1, clipL));
+        const int xMax = static_cast<int>(std::min<double>(std::ceil(e.Cx + e.Rx) + 1, clipR));
+        const int yMin = static_cast<int>(std::max<double>(std::floor(e.Cy - e.Ry) - 1, clipT));
+        const int yMax = static_cast<int>(std::min<double>(std::ceil(e.Cy + e.Ry) + 1, clipB));
+        const long long words = (static_cast<long long>(xMax) - xMin + 64) / 64 * (static_cast<long long>(yMax) - yMin + 1);
+        if (words <= static_cast<long long>(thin.size())) {
+            RowBits bits(QRect(QPoint(xMin, yMin), QPoint(xMax, yMax)));
+            for (const QPoint p : thin)
+                bits.SetPixel(p.x(), p.y());
+            result.Outline.Reserve(thin.size());
+            bits.AddTo(result.Outline);
+        } else {
+            result.Outline = FromPixels(thin);
+        }
+    }
 
     const double det = e.Det;
     if (std::abs(det) < 1e-9)

@@ -35,6 +35,12 @@ public:
         std::fill(row + w0 + 1, row + w1, ~0ULL);
         row[w1] |= last;
     }
+    // Sets one pixel, which lies in the rectangle.
+    void SetPixel(int nX, int nY)
+    {
+        const int x = nX - m_box.left();
+        m_bits[static_cast<size_t>(nY - m_box.top()) * m_nWords + static_cast<size_t>(x >> 6)] |= 1ULL << (x & 63);
+    }
     void AddTo(SpanSet& set) const;
 
 private:
