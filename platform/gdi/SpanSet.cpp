@@ -97,17 +97,32 @@ void SpanSet::Normalize() const
         std::copy(start, start + rows, fill);
         for (const Span& s : m_spans)
             sorted[fill[static_cast<size_t>(s.Y - yMin)]++] = s;
+        // Each row's few runs put in order (by insertion, as they are few),
+        // then merged back into place as they are copied.
+        size_t n = 0;
         for (size_t r = 0; r < rows; ++r) {
             Span* first = sorted + start[r];
             Span* last = sorted + start[r + 1];
-            if (last - first > 1 && !std::is_sorted(first, last, byColumn))
+            if (last - first > 16) {
                 std::sort(first, last, byColumn);
+            } else {
+                for (Span* i = first + 1; i < last; ++i)
+                    for (Span* k = i; k > first && k->X0 < (k - 1)->X0; --k)
+                        std::swap(*k, *(k - 1));
+            }
+            for (const Span* i = first; i < last; ++i) {
+                if (i > first && i->X0 <= m_spans[n - 1].X1)
+                    m_spans[n - 1].X1 = std::max(m_spans[n - 1].X1, i->X1);
+                else
+                    m_spans[n++] = *i;
+            }
         }
-        std::copy(sorted, sorted + m_spans.size(), m_spans.begin());
-    } else {
-        std::sort(m_spans.begin(), m_spans.end(),
-                  [](const Span& a, const Span& b) { return a.Y < b.Y || (a.Y == b.Y && a.X0 < b.X0); });
+        m_spans.resize(n);
+        m_bNormal = true;
+        return;
     }
+    std::sort(m_spans.begin(), m_spans.end(),
+              [](const Span& a, const Span& b) { return a.Y < b.Y || (a.Y == b.Y && a.X0 < b.X0); });
     size_t n = 0;
     for (const Span& s : m_spans) {
         if (n > 0 && m_spans[n - 1].Y == s.Y && s.X0 <= m_spans[n - 1].X1)
