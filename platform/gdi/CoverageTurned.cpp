@@ -397,10 +397,9 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         // the screen): started at the first pixel, a few local swaps sort it.
         auto less = [&](const QPoint& p, const QPoint& q) {
             const QPointF a = QPointF(p) - centre, b = QPointF(q) - centre;
-            if (AngleLess<double, double>(a.x(), a.y(), b.x(), b.y()))
-                return true;
-            if (AngleLess<double, double>(b.x(), b.y(), a.x(), a.y()))
-                return false;
+            const int order = AngleCompare<double, double>(a.x(), a.y(), b.x(), b.y());
+            if (order != 0)
+                return order < 0;
             return p.y() < q.y() || (p.y() == q.y() && p.x() < q.x());
         };
         std::vector<QPoint>& path = result.Path;
