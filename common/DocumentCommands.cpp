@@ -14,7 +14,6 @@
 
 #include <unistd.h>
 
-
 Q_LOGGING_CATEGORY(lcDocuments, "suite.documents")
 
 namespace {

@@ -1,10 +1,10 @@
 #include "common/Main.h"
 
 #include "common/QtTranslation.h"
+#include "common/core/InstanceLock.h"
 #include "common/frmMainBase.h"
 #include "common/frmSplash.h"
 #include "platform/desktop/DesktopWindows.h"
-#include "common/core/InstanceLock.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

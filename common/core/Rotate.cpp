@@ -16,6 +16,22 @@ namespace {
 // in the cache (and their pages in the TLB) while the tile is transposed.
 constexpr int kTile = 64;
 
+#if defined(__SSE2__)
+// Four rows of four pixels become the four columns: row k takes element k
+// of each.
+void Transpose4(__m128i v[4])
+{
+    const __m128i t0 = _mm_unpacklo_epi32(v[0], v[1]); // v0[0] v1[0] v0[1] v1[1]
+    const __m128i t1 = _mm_unpacklo_epi32(v[2], v[3]);
+    const __m128i t2 = _mm_unpackhi_epi32(v[0], v[1]); // v0[2] v1[2] v0[3] v1[3]
+    const __m128i t3 = _mm_unpackhi_epi32(v[2], v[3]);
+    v[0] = _mm_unpacklo_epi64(t0, t1);
+    v[1] = _mm_unpackhi_epi64(t0, t1);
+    v[2] = _mm_unpacklo_epi64(t2, t3);
+    v[3] = _mm_unpackhi_epi64(t2, t3);
+}
+#endif
+
 struct Block {
     const QRgb* src;
     qsizetype srcStride;
@@ -39,21 +55,12 @@ struct Block {
     // transposed: destination row i + k takes element k of each.
     void Four(int i, int j) const
     {
-        const auto load = [&](int k) {
-            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&src[(Y - j - k) * srcStride + i]));
-        };
-        const __m128i r0 = load(0), r1 = load(1), r2 = load(2), r3 = load(3);
-        const __m128i t0 = _mm_unpacklo_epi32(r0, r1); // r0[0] r1[0] r0[1] r1[1]
-        const __m128i t1 = _mm_unpacklo_epi32(r2, r3);
-        const __m128i t2 = _mm_unpackhi_epi32(r0, r1); // r0[2] r1[2] r0[3] r1[3]
-        const __m128i t3 = _mm_unpackhi_epi32(r2, r3);
-        const auto store = [&](int k, __m128i v) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(&Out(i + k, j)), v);
-        };
-        store(0, _mm_unpacklo_epi64(t0, t1));
-        store(1, _mm_unpackhi_epi64(t0, t1));
-        store(2, _mm_unpacklo_epi64(t2, t3));
-        store(3, _mm_unpackhi_epi64(t2, t3));
+        __m128i v[4];
+        for (int k = 0; k < 4; ++k)
+            v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&src[(Y - j - k) * srcStride + i]));
+        Transpose4(v);
+        for (int k = 0; k < 4; ++k)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&Out(i + k, j)), v[k]);
     }
 #endif
 
@@ -95,8 +102,8 @@ struct Square {
             a[k] = load(r + k, c);
             b[k] = load(c + k, r);
         }
-        Transpose(a);
-        Transpose(b);
+        Transpose4(a);
+        Transpose4(b);
         for (int k = 0; k < 4; ++k) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(&At(r + k, c)), b[k]);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(&At(c + k, r)), a[k]);
@@ -107,20 +114,6 @@ struct Square {
                 std::swap(At(r + i, c + j), At(c + j, r + i));
 #endif
     }
-
-#if defined(__SSE2__)
-    static void Transpose(__m128i v[4])
-    {
-        const __m128i t0 = _mm_unpacklo_epi32(v[0], v[1]);
-        const __m128i t1 = _mm_unpacklo_epi32(v[2], v[3]);
-        const __m128i t2 = _mm_unpackhi_epi32(v[0], v[1]);
-        const __m128i t3 = _mm_unpackhi_epi32(v[2], v[3]);
-        v[0] = _mm_unpacklo_epi64(t0, t1);
-        v[1] = _mm_unpackhi_epi64(t0, t1);
-        v[2] = _mm_unpacklo_epi64(t2, t3);
-        v[3] = _mm_unpackhi_epi64(t2, t3);
-    }
-#endif
 };
 }
 

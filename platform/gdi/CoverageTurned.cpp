@@ -151,10 +151,13 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     // possible speed, a 64th of a turn halved as often as that takes.
     const double speed = std::hypot(u.x(), u.y()) + std::hypot(v.x(), v.y());
     const double leaf = speed > 0 ? 0.125 / speed : TwoPi;
+    // Halving h doubles the count of samples a turn; both stay exact.
     double h = TwoPi / 64;
-    while (h > leaf)
+    double samples = 64;
+    while (h > leaf) {
         h /= 2;
-    const double samples = std::round(TwoPi / h);
+        samples *= 2;
+    }
     // A stay along a chord longer than the curve's greatest speed times h
     // lasts longer than h.
     const double uu = u.x() * u.x() + u.y() * u.y(), vv = v.x() * v.x() + v.y() * v.y();

@@ -4,8 +4,9 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "platform/desktop/X11Properties.h"
+
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 #include <vector>
 
@@ -23,19 +24,7 @@ void SkipTaskBar(QWidget* form)
     const Atom state = XInternAtom(dpy, "_NET_WM_STATE", False);
     const Atom skip = XInternAtom(dpy, "_NET_WM_STATE_SKIP_TASKBAR", False);
 
-    std::vector<unsigned long> atoms;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(dpy, w, state, 0, 1024, False, XA_ATOM, &type, &format, &count, &after, &data) == Success
-        && data) {
-        if (type == XA_ATOM && format == 32) {
-            const auto* list = reinterpret_cast<const unsigned long*>(data);
-            atoms.assign(list, list + count);
-        }
-        XFree(data);
-    }
+    std::vector<unsigned long> atoms = LongsProperty(dpy, w, state, XA_ATOM, 1024);
     for (unsigned long atom : atoms)
         if (atom == skip)
             return;
