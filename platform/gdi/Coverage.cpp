@@ -12,8 +12,6 @@
 
 namespace {
 
-bool Adjacent(QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1; }
-
 // One polygon edge for the row-by-row fill, from its upper end down to
 // (not including) the row of its lower end.
 struct Edge {
@@ -21,81 +19,6 @@ struct Edge {
     long long X0;         // x at YTop
     CeilStepper Step;     // ceil of the crossing's offset from X0
 };
-
-// The pen's tip at every pixel of a path and what each step to a neighbour
-// adds, a row at a time: the path is cut into pieces of neighbours running
-// one way up or down, and within a piece the tips reaching a row come from a
-// run of consecutive pixels, whose union is one run (the tip being solid),
-// from the leftmost to the rightmost pixel of each row they lie on. A step's
-// extra pixels that touch their row's run widen it; the rest are set apart.
-void LayTips(std::span<const QPoint> path, bool bClosed, const PenShape& pen, RowBits& bits)
-{
-    const std::vector<PenShape::Row>& tip = pen.Tip();
-    const int dyFirst = tip.front().Dy, dyLast = tip.back().Dy;
-    std::vector<int> xMin, xMax, runX0, runX1;
-    const size_t n = path.size();
-    size_t i = 0;
-    while (i < n) {
-        size_t j = i + 1;
-        int way = 0;
-        int ya = path[i].y(), yb = ya;
-        for (; j < n; ++j) {
-            const QPoint d = path[j] - path[j - 1];
-            if (d == QPoint(0, 0) || !Adjacent(d, QPoint(0, 0)) || (way != 0 && d.y() == -way))
-                break;
-            if (d.y() != 0)
-                way = d.y();
-            ya = std::min(ya, path[j].y());
-            yb = std::max(yb, path[j].y());
-        }
-        xMin.assign(static_cast<size_t>(yb - ya) + 1, std::numeric_limits<int>::max());
-        xMax.assign(xMin.size(), std::numeric_limits<int>::min());
-        for (size_t k = i; k < j; ++k) {
-            const size_t r = static_cast<size_t>(path[k].y() - ya);
-            xMin[r] = std::min(xMin[r], path[k].x());
-            xMax[r] = std::max(xMax[r], path[k].x());
-        }
-        const int yTop = ya + dyFirst, yEnd = yb + dyLast;
-        // Tip row by tip row over the piece's rows: plain array passes.
-        const size_t rows = xMin.size();
-        runX0.assign(static_cast<size_t>(yEnd - yTop) + 1, std::numeric_limits<int>::max());
-        runX1.assign(runX0.size(), std::numeric_limits<int>::min());
-        for (size_t t = 0; t < tip.size(); ++t) {
-            const int a = tip[t].X0, b = tip[t].X1;
-            int* out0 = runX0.data() + t;
-            int* out1 = runX1.data() + t;
-            for (size_t r = 0; r < rows; ++r) {
-                out0[r] = std::min(out0[r], xMin[r] + a);
-                out1[r] = std::max(out1[r], xMax[r] + b);
-            }
-        }
-        for (size_t k = i; k < j; ++k) {
-            const bool bLast = k + 1 == n;
-            if (bLast && !bClosed)
-                break;
-            const QPoint p = path[k];
-            const QPoint d = path[bLast ? 0 : k + 1] - p;
-            if (d == QPoint(0, 0) || !Adjacent(d, QPoint(0, 0)))
-                continue;
-            for (const PenShape::Row& r : pen.StepExtra(d.x(), d.y())) {
-                const int y = p.y() + r.Dy, x0 = p.x() + r.X0, x1 = p.x() + r.X1;
-                if (y >= yTop && y <= yEnd) {
-                    int& run0 = runX0[static_cast<size_t>(y - yTop)];
-                    int& run1 = runX1[static_cast<size_t>(y - yTop)];
-                    if (x0 <= run1 && x1 >= run0) {
-                        run0 = std::min(run0, x0);
-                        run1 = std::max(run1, x1);
-                        continue;
-                    }
-                }
-                bits.Set(y, x0, x1);
-            }
-        }
-        for (int y = yTop; y <= yEnd; ++y)
-            bits.Set(y, runX0[static_cast<size_t>(y - yTop)], runX1[static_cast<size_t>(y - yTop)]);
-        i = j;
-    }
-}
 
 } // namespace
 
@@ -322,41 +245,7 @@ SpanSet Coverage::WidePath(std::span<const QPoint> points, int nWidth, bool bClo
 
 SpanSet Coverage::WideOutline(std::span<const QPoint> outline, int nWidth, bool bClosed) const
 {
-    SpanSet set;
-    const size_t n = outline.size();
-    if (n == 0)
-        return set;
-    const PenShape& pen = PenShape::ForWidth(nWidth);
-    int xMin = outline[0].x(), xMax = xMin, yMin = outline[0].y(), yMax = yMin;
-    for (const QPoint& p : outline) {
-        xMin = std::min(xMin, p.x());
-        xMax = std::max(xMax, p.x());
-        yMin = std::min(yMin, p.y());
-        yMax = std::max(yMax, p.y());
-    }
-    RowBits bits(QRect(QPoint(xMin - nWidth, yMin - nWidth), QPoint(xMax + nWidth, yMax + nWidth)) & m_clip);
-    // The step from pixel i to the next, or none.
-    auto step = [&](size_t i, QPoint& d) {
-        const bool bLast = i + 1 == n;
-        if (bLast && !bClosed)
-            return false;
-        d = outline[bLast ? 0 : i + 1] - outline[i];
-        return d != QPoint(0, 0) && Adjacent(d, QPoint(0, 0));
-    };
-    if (pen.TipIsSolid()) {
-        LayTips(outline, bClosed, pen, bits);
-    } else {
-        // A tip that does not hold together row by row: each pixel's whole
-        // shape on its own.
-        QPoint d;
-        for (size_t i = 0; i < n; ++i) {
-            const QPoint p = outline[i];
-            for (const PenShape::Row& r : step(i, d) ? pen.Step(d.x(), d.y()) : pen.Tip())
-                bits.Set(p.y() + r.Dy, p.x() + r.X0, p.x() + r.X1);
-        }
-    }
-    bits.AddTo(set);
-    return set;
+    return PenShape::ForWidth(nWidth).Along(PenShape::RunsOf(outline), bClosed, m_clip);
 }
 
 SpanSet Coverage::FromPixels(std::span<const QPoint> pixels)

@@ -42,11 +42,13 @@ public:
 
     // An ellipse's outline pixels and the pixels strictly inside it; the
     // outline also in order (counter-clockwise as seen on the screen, from
-    // the right) when a wide pen or an arc needs it.
+    // the right) when a wide pen or an arc needs it; for an upright ellipse
+    // also what a wide pen paints along that path.
     struct Ellipse {
         SpanSet Outline;
         SpanSet Inside;
         std::vector<QPoint> Path;
+        SpanSet Pen;
     };
 
     // An upright ellipse in the box (right and bottom excluded, already in
@@ -56,9 +58,11 @@ public:
     // wide pen runs along (and its round tip is made of): of the two on
     // either side of the curve, the one where the ellipse's equation comes
     // nearer zero, which is the inner one where the curve passes halfway or
-    // nearly halfway between.
-    enum Parts { Sets = 1, Path = 2, WidePen = 4, Inside = 8 };
-    Ellipse UprightEllipse(int nLeft, int nTop, int nRight, int nBottom, int nParts) const;
+    // nearly halfway between. With Pen, what a pen nPenWidth (> 1) pixels
+    // wide paints along the path (as WideOutline would), built from the
+    // rows without listing the path's pixels.
+    enum Parts { Sets = 1, Path = 2, WidePen = 4, Inside = 8, Pen = 16 };
+    Ellipse UprightEllipse(int nLeft, int nTop, int nRight, int nBottom, int nParts, int nPenWidth = 0) const;
 
     // The ellipse C + u·cos t + v·sin t (pixel coordinates): the pixels its
     // curve passes through, thinned to one pixel along it; its sets, its

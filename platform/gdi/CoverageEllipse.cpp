@@ -5,6 +5,7 @@
 
 #include "platform/gdi/AngleOrder.h"
 #include "platform/gdi/ExactSteps.h"
+#include "platform/gdi/PenShape.h"
 
 #include <algorithm>
 #include <array>
@@ -184,7 +185,8 @@ std::vector<QPoint> CutArc(std::span<const QPoint> outline, bool bStartBeforeEnd
 
 } // namespace
 
-Coverage::Ellipse Coverage::UprightEllipse(int nLeft, int nTop, int nRight, int nBottom, int nParts) const
+Coverage::Ellipse Coverage::UprightEllipse(int nLeft, int nTop, int nRight, int nBottom, int nParts,
+                                            int nPenWidth) const
 {
     Ellipse result;
     if (nRight <= nLeft || nBottom <= nTop)
@@ -261,38 +263,56 @@ Coverage::Ellipse Coverage::UprightEllipse(int nLeft, int nTop, int nRight, int 
         for (const RowOffsets& row : lower)
             emitRow(row, (e.TwoCy + row.Hy) / 2);
     }
-    if (!(nParts & Path))
+    if (!(nParts & (Path | Pen)))
         return result;
-    // A side's pixels are at most a row's and a column's worth each.
-    const long long seenWidth = std::min<long long>(e.MaxHx + 1, m_clip.width());
-    result.Path.reserve(static_cast<size_t>(2 * (static_cast<long long>(upper.size() + lower.size()) + seenWidth)));
-
-    // In order round the curve: up the right, along the top to the left,
-    // down the left, back along the bottom. A middle column's pixel belongs
-    // to the right-hand quarter above and the left-hand one below.
-    auto emitPath = [&](const RowOffsets& row, long long y, int nSide, bool bXRising, bool bSkipMiddle) {
-        // Pixels of the row on one side, x rising or falling.
+    // In order round the curve, as runs along rows: up the right, along the
+    // top to the left, down the left, back along the bottom. A middle
+    // column's pixel belongs to the right-hand quarter above and the
+    // left-hand one below.
+    std::vector<PenShape::PathRun> runs;
+    runs.reserve(2 * (upper.size() + lower.size()) + 4);
+    auto emitRuns = [&](const RowOffsets& row, long long y, int nSide, bool bXRising, bool bSkipMiddle) {
         for (int n = 0; n < row.Count; ++n) {
             const bool bOuterFirst = (nSide > 0) != bXRising;
             const int k = bOuterFirst ? row.Count - 1 - n : n;
             long long x0, x1;
             if (nSide > 0 ? !rightRun(row.H0[k], row.H1[k], x0, x1) : !leftRun(row.H0[k], row.H1[k], x0, x1))
                 continue;
-            for (long long i = 0; i <= x1 - x0; ++i) {
-                const long long x = bXRising ? x0 + i : x1 - i;
-                if (!(bSkipMiddle && 2 * x == e.TwoCx))
-                    result.Path.emplace_back(static_cast<int>(x), static_cast<int>(y));
-            }
+            // The middle can only be a run's inner end.
+            if (bSkipMiddle && 2 * x0 == e.TwoCx)
+                ++x0;
+            if (bSkipMiddle && 2 * x1 == e.TwoCx)
+                --x1;
+            if (x0 <= x1)
+                runs.push_back({static_cast<int>(y), static_cast<int>(bXRising ? x0 : x1),
+                                static_cast<int>(bXRising ? x1 : x0)});
         }
     };
     for (const RowOffsets& row : upper)
-        emitPath(row, (e.TwoCy - row.Hy) / 2, +1, false, false);
+        emitRuns(row, (e.TwoCy - row.Hy) / 2, +1, false, false);
     for (auto it = upper.rbegin(); it != upper.rend(); ++it)
-        emitPath(*it, (e.TwoCy - it->Hy) / 2, -1, false, true);
+        emitRuns(*it, (e.TwoCy - it->Hy) / 2, -1, false, true);
     for (const RowOffsets& row : lower)
-        emitPath(row, (e.TwoCy + row.Hy) / 2, -1, true, false);
+        emitRuns(row, (e.TwoCy + row.Hy) / 2, -1, true, false);
     for (auto it = lower.rbegin(); it != lower.rend(); ++it)
-        emitPath(*it, (e.TwoCy + it->Hy) / 2, +1, true, true);
+        emitRuns(*it, (e.TwoCy + it->Hy) / 2, +1, true, true);
+    // A wide pen is laid along the runs themselves.
+    if (nParts & Pen)
+        result.Pen = PenShape::ForWidth(nPenWidth).Along(runs, true, m_clip);
+    if (nParts & Path) {
+        size_t pixels = 0;
+        for (const PenShape::PathRun& run : runs)
+            pixels += static_cast<size_t>(std::abs(run.XLast - run.XFirst)) + 1;
+        result.Path.reserve(pixels);
+        for (const PenShape::PathRun& run : runs) {
+            const int way = run.XLast >= run.XFirst ? 1 : -1;
+            for (int x = run.XFirst;; x += way) {
+                result.Path.emplace_back(x, run.Y);
+                if (x == run.XLast)
+                    break;
+            }
+        }
+    }
     return result;
 }
 

@@ -261,12 +261,12 @@ void DeviceContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)
 void DeviceContext::Ellipse(int nLeft, int nTop, int nRight, int nBottom)
 {
     Normalise(nLeft, nTop, nRight, nBottom);
-    // A wide pen paints its own outline over the path: the thin outline is
+    // A wide pen paints its own outline along the path: the thin outline is
     // not wanted, nor the inside without a brush.
     int nParts = Coverage::Sets;
     if (!m_pen.Null && m_pen.Width > 1)
-        nParts = Coverage::Path | Coverage::WidePen | (m_brush.Style == Brush::Null ? 0 : Coverage::Inside);
-    PaintEllipse(Clip().UprightEllipse(nLeft, nTop, nRight, nBottom, nParts));
+        nParts = Coverage::Pen | Coverage::WidePen | (m_brush.Style == Brush::Null ? 0 : Coverage::Inside);
+    PaintEllipse(Clip().UprightEllipse(nLeft, nTop, nRight, nBottom, nParts, m_pen.Width));
 }
 
 void DeviceContext::Arc(int nLeft, int nTop, int nRight, int nBottom, int nXStart, int nYStart, int nXEnd, int nYEnd)
@@ -293,8 +293,9 @@ void DeviceContext::PaintEllipse(Coverage::Ellipse ellipse)
     if (m_pen.Null)
         ellipse.Inside.Add(ellipse.Outline);
     else if (m_pen.Width > 1) {
-        // A wide pen runs along the outline as along a closed polyline.
-        wide = Clip().WideOutline(ellipse.Path, m_pen.Width, true);
+        // A wide pen runs along the outline as along a closed polyline (an
+        // upright ellipse brings that region along, a turned one its path).
+        wide = ellipse.Path.empty() ? std::move(ellipse.Pen) : Clip().WideOutline(ellipse.Path, m_pen.Width, true);
         ellipse.Inside.Subtract(wide);
     }
     PaintBrush(ellipse.Inside, m_brush, m_nRop);

@@ -1,11 +1,11 @@
 #include "platform/gdi/PenShape.h"
 
 #include "platform/gdi/Coverage.h"
+#include "platform/gdi/RowBits.h"
 
-#include <QPoint>
-#include <QRect>
-
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -18,7 +18,155 @@ std::vector<PenShape::Row> RowsOf(const SpanSet& set)
     return rows;
 }
 
+bool Adjacent(QPoint d) { return d != QPoint(0, 0) && std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1; }
+
+int Way(const PenShape::PathRun& run) { return run.XLast > run.XFirst ? 1 : run.XLast < run.XFirst ? -1 : 0; }
+
+// The pixels a run's steps start from: all but its last.
+void StepOrigins(const PenShape::PathRun& run, int& nX0, int& nX1)
+{
+    nX0 = std::min(run.XFirst, run.XLast - Way(run));
+    nX1 = std::max(run.XFirst, run.XLast - Way(run));
+}
+
 } // namespace
+
+std::vector<PenShape::PathRun> PenShape::RunsOf(std::span<const QPoint> pixels)
+{
+    std::vector<PathRun> runs;
+    for (const QPoint& p : pixels) {
+        if (!runs.empty()) {
+            PathRun& run = runs.back();
+            const int dx = p.x() - run.XLast;
+            if (p.y() == run.Y && (dx == 1 || dx == -1) && (Way(run) == 0 || Way(run) == dx)) {
+                run.XLast = p.x();
+                continue;
+            }
+        }
+        runs.push_back({p.y(), p.x(), p.x()});
+    }
+    return runs;
+}
+
+SpanSet PenShape::Along(std::span<const PathRun> runs, bool bClosed, const QRect& clip) const
+{
+    SpanSet set;
+    const size_t n = runs.size();
+    if (n == 0)
+        return set;
+    int xMin = std::min(runs[0].XFirst, runs[0].XLast), xMax = std::max(runs[0].XFirst, runs[0].XLast);
+    int yMin = runs[0].Y, yMax = yMin;
+    for (const PathRun& run : runs) {
+        xMin = std::min({xMin, run.XFirst, run.XLast});
+        xMax = std::max({xMax, run.XFirst, run.XLast});
+        yMin = std::min(yMin, run.Y);
+        yMax = std::max(yMax, run.Y);
+    }
+    // The tips, bands and steps overlap: their union is gathered as bits.
+    RowBits bits(QRect(QPoint(xMin - m_nWidth, yMin - m_nWidth), QPoint(xMax + m_nWidth, yMax + m_nWidth)) & clip);
+    // The step from the last pixel of run i to the first of the next, if any.
+    auto stepAfter = [&](size_t i, QPoint& d) {
+        const bool bLast = i + 1 == n;
+        if (bLast && !bClosed)
+            return false;
+        const PathRun& next = runs[bLast ? 0 : i + 1];
+        d = QPoint(next.XFirst - runs[i].XLast, next.Y - runs[i].Y);
+        return Adjacent(d);
+    };
+    QPoint d;
+    if (!m_bTipSolid) {
+        // A tip that does not hold together row by row: each pixel's whole
+        // shape on its own (a run's pixels but its last step along the row).
+        for (size_t i = 0; i < n; ++i) {
+            const PathRun& run = runs[i];
+            if (run.XLast != run.XFirst) {
+                int x0, x1;
+                StepOrigins(run, x0, x1);
+                for (const Row& r : Step(Way(run), 0))
+                    bits.Set(run.Y + r.Dy, x0 + r.X0, x1 + r.X1);
+            }
+            for (const Row& r : stepAfter(i, d) ? Step(d.x(), d.y()) : m_tip)
+                bits.Set(run.Y + r.Dy, run.XLast + r.X0, run.XLast + r.X1);
+        }
+        bits.AddTo(set);
+        return set;
+    }
+    // The path is cut into pieces running one way up or down. Within a
+    // piece the tips reaching a row come from consecutive pixels, whose
+    // union is one run (the tip being solid), from the leftmost to the
+    // rightmost pixel of each row they lie on. A step's extra pixels that
+    // touch their row's run widen it; the rest are set apart.
+    const int dyFirst = m_tip.front().Dy, dyLast = m_tip.back().Dy;
+    std::vector<int> rowX0, rowX1, runX0, runX1;
+    size_t i = 0;
+    while (i < n) {
+        size_t j = i + 1;
+        int way = 0;
+        int ya = runs[i].Y, yb = ya;
+        for (; j < n; ++j) {
+            const QPoint step(runs[j].XFirst - runs[j - 1].XLast, runs[j].Y - runs[j - 1].Y);
+            if (!Adjacent(step) || (way != 0 && step.y() == -way))
+                break;
+            if (step.y() != 0)
+                way = step.y();
+            ya = std::min(ya, runs[j].Y);
+            yb = std::max(yb, runs[j].Y);
+        }
+        rowX0.assign(static_cast<size_t>(yb - ya) + 1, std::numeric_limits<int>::max());
+        rowX1.assign(rowX0.size(), std::numeric_limits<int>::min());
+        for (size_t k = i; k < j; ++k) {
+            const size_t r = static_cast<size_t>(runs[k].Y - ya);
+            rowX0[r] = std::min({rowX0[r], runs[k].XFirst, runs[k].XLast});
+            rowX1[r] = std::max({rowX1[r], runs[k].XFirst, runs[k].XLast});
+        }
+        const int yTop = ya + dyFirst, yEnd = yb + dyLast;
+        // Tip row by tip row over the piece's rows: plain array passes.
+        const size_t rows = rowX0.size();
+        runX0.assign(static_cast<size_t>(yEnd - yTop) + 1, std::numeric_limits<int>::max());
+        runX1.assign(runX0.size(), std::numeric_limits<int>::min());
+        for (size_t t = 0; t < m_tip.size(); ++t) {
+            const int a = m_tip[t].X0, b = m_tip[t].X1;
+            int* out0 = runX0.data() + t;
+            int* out1 = runX1.data() + t;
+            for (size_t r = 0; r < rows; ++r) {
+                out0[r] = std::min(out0[r], rowX0[r] + a);
+                out1[r] = std::max(out1[r], rowX1[r] + b);
+            }
+        }
+        auto extra = [&](const Row& r, int y, int x0, int x1) {
+            y += r.Dy;
+            x0 += r.X0;
+            x1 += r.X1;
+            if (y >= yTop && y <= yEnd) {
+                int& run0 = runX0[static_cast<size_t>(y - yTop)];
+                int& run1 = runX1[static_cast<size_t>(y - yTop)];
+                if (x0 <= run1 && x1 >= run0) {
+                    run0 = std::min(run0, x0);
+                    run1 = std::max(run1, x1);
+                    return;
+                }
+            }
+            bits.Set(y, x0, x1);
+        };
+        for (size_t k = i; k < j; ++k) {
+            const PathRun& run = runs[k];
+            if (run.XLast != run.XFirst) {
+                int x0, x1;
+                StepOrigins(run, x0, x1);
+                for (const Row& r : StepExtra(Way(run), 0))
+                    extra(r, run.Y, x0, x1);
+            }
+            if (stepAfter(k, d))
+                for (const Row& r : StepExtra(d.x(), d.y()))
+                    extra(r, run.Y, run.XLast, run.XLast);
+        }
+        for (int y = yTop; y <= yEnd; ++y)
+            bits.Set(y, runX0[static_cast<size_t>(y - yTop)], runX1[static_cast<size_t>(y - yTop)]);
+        i = j;
+    }
+    bits.AddTo(set);
+    return set;
+}
 
 const PenShape& PenShape::ForWidth(int nWidth)
 {

@@ -8,7 +8,13 @@
 // Shapes are made once per width and thread and kept (up to 64 pixels; a
 // wider pen keeps only the last such shape).
 
+#include "platform/gdi/SpanSet.h"
+
+#include <QPoint>
+#include <QRect>
+
 #include <array>
+#include <span>
 #include <vector>
 
 class PenShape {
@@ -17,6 +23,14 @@ public:
         int Dy;
         int X0; // first pixel, relative to the point
         int X1; // one past the last pixel
+    };
+
+    // Consecutive pixels of a path along one row, walked from XFirst to
+    // XLast (one pixel when they are equal).
+    struct PathRun {
+        int Y;
+        int XFirst;
+        int XLast;
     };
 
     // The shape of a pen nWidth (>= 2) pixels wide.
@@ -41,6 +55,14 @@ public:
     // times half the width, rounded, the other a full width from it rounded
     // away from the path, so the band is exactly nWidth pixels across along
     // an axis and a pixel or so wider than nWidth on a slope.
+    // The region the pen paints along a path given as its runs in order
+    // (closed: back from the last pixel to the first), within the clip: its
+    // tip at every pixel and its band to the next pixel where the two are
+    // neighbours (the path may leave the clip and come back).
+    SpanSet Along(std::span<const PathRun> runs, bool bClosed, const QRect& clip) const;
+    // A path's pixels as its runs.
+    static std::vector<PathRun> RunsOf(std::span<const QPoint> pixels);
+
     static void BandSides(double dDx, double dDy, int nWidth, int& nSide1X, int& nSide1Y, int& nSide2X, int& nSide2Y);
 
 private:
