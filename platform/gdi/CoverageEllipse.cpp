@@ -72,15 +72,21 @@ struct Axes {
     static long long Settle(long long h, long long nOther, long long nSemi, int nParity, long long k)
     {
         const T other2 = static_cast<T>(nOther) * nOther, semi2 = static_cast<T>(nSemi) * nSemi;
-        const T base = (static_cast<T>(h) * h - other2) * semi2;
-        auto error = [&](long long v) {
-            const T f = base + static_cast<T>(v) * v * other2;
-            return f < 0 ? -f : f;
-        };
-        while (error(k + 2) < error(k))
+        // f(v) = (h² - nOther²)·nSemi² + v²·nOther², and f(v ± 2) = f(v) + (±4v + 4)·nOther².
+        T f = (static_cast<T>(h) * h - other2) * semi2 + static_cast<T>(k) * k * other2;
+        auto size = [](T v) { return v < 0 ? -v : v; };
+        for (T up = f + static_cast<T>(4 * k + 4) * other2; size(up) < size(f);
+             up = f + static_cast<T>(4 * k + 4) * other2) {
+            f = up;
             k += 2;
-        while (k - 2 >= nParity && error(k - 2) < error(k))
+        }
+        while (k - 2 >= nParity) {
+            const T down = f - static_cast<T>(4 * k - 4) * other2;
+            if (!(size(down) < size(f)))
+                break;
+            f = down;
             k -= 2;
+        }
         return k;
     }
     long long NearestY(long long hx) const

@@ -63,7 +63,8 @@ SpanSet PenShape::Along(std::span<const PathRun> runs, bool bClosed, const QRect
         yMax = std::max(yMax, run.Y);
     }
     // The tips, bands and steps overlap: their union is gathered as bits.
-    RowBits bits(QRect(QPoint(xMin - m_nWidth, yMin - m_nWidth), QPoint(xMax + m_nWidth, yMax + m_nWidth)) & clip);
+    const QRect box = QRect(QPoint(xMin - m_nWidth, yMin - m_nWidth), QPoint(xMax + m_nWidth, yMax + m_nWidth)) & clip;
+    RowBits bits(box);
     // The step from the last pixel of run i to the first of the next, if any.
     auto stepAfter = [&](size_t i, QPoint& d) {
         const bool bLast = i + 1 == n;
@@ -97,7 +98,8 @@ SpanSet PenShape::Along(std::span<const PathRun> runs, bool bClosed, const QRect
     // rightmost pixel of each row they lie on. A step's extra pixels that
     // touch their row's run widen it; the rest are set apart.
     const int dyFirst = m_tip.front().Dy, dyLast = m_tip.back().Dy;
-    std::vector<int> rowX0, rowX1, runX0, runX1;
+    // Scratch rows, kept from call to call.
+    thread_local std::vector<int> rowX0, rowX1, runX0, runX1;
     size_t i = 0;
     while (i < n) {
         size_t j = i + 1;
@@ -128,9 +130,11 @@ SpanSet PenShape::Along(std::span<const PathRun> runs, bool bClosed, const QRect
             const int a = m_tip[t].X0, b = m_tip[t].X1;
             int* out0 = runX0.data() + t;
             int* out1 = runX1.data() + t;
+            const int* in0 = rowX0.data();
+            const int* in1 = rowX1.data();
             for (size_t r = 0; r < rows; ++r) {
-                out0[r] = std::min(out0[r], rowX0[r] + a);
-                out1[r] = std::max(out1[r], rowX1[r] + b);
+                out0[r] = std::min(out0[r], in0[r] + a);
+                out1[r] = std::max(out1[r], in1[r] + b);
             }
         }
         auto extra = [&](const Row& r, int y, int x0, int x1) {
@@ -164,6 +168,8 @@ SpanSet PenShape::Along(std::span<const PathRun> runs, bool bClosed, const QRect
             bits.Set(y, runX0[static_cast<size_t>(y - yTop)], runX1[static_cast<size_t>(y - yTop)]);
         i = j;
     }
+    // Mostly a run or two a row.
+    set.Reserve(2 * static_cast<size_t>(box.height()) + 16);
     bits.AddTo(set);
     return set;
 }
