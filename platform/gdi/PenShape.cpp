@@ -18,7 +18,11 @@ std::vector<PenShape::Row> RowsOf(const SpanSet& set)
     return rows;
 }
 
-bool Adjacent(QPoint d) { return d != QPoint(0, 0) && std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1; }
+// A step to one of the eight neighbours.
+bool Adjacent(QPoint d)
+{
+    return static_cast<unsigned>(d.x() + 1) <= 2 && static_cast<unsigned>(d.y() + 1) <= 2 && (d.x() | d.y()) != 0;
+}
 
 int Way(const PenShape::PathRun& run) { return run.XLast > run.XFirst ? 1 : run.XLast < run.XFirst ? -1 : 0; }
 
@@ -102,25 +106,36 @@ SpanSet PenShape::Along(std::span<const PathRun> runs, bool bClosed, const QRect
     thread_local std::vector<int> rowX0, rowX1, runX0, runX1;
     size_t i = 0;
     while (i < n) {
+        // The piece's rows come one after another, up or down: each run
+        // widens the last row's or starts the next.
         size_t j = i + 1;
         int way = 0;
-        int ya = runs[i].Y, yb = ya;
+        rowX0.clear();
+        rowX1.clear();
+        rowX0.push_back(std::min(runs[i].XFirst, runs[i].XLast));
+        rowX1.push_back(std::max(runs[i].XFirst, runs[i].XLast));
         for (; j < n; ++j) {
-            const QPoint step(runs[j].XFirst - runs[j - 1].XLast, runs[j].Y - runs[j - 1].Y);
+            const PathRun& run = runs[j];
+            const QPoint step(run.XFirst - runs[j - 1].XLast, run.Y - runs[j - 1].Y);
             if (!Adjacent(step) || (way != 0 && step.y() == -way))
                 break;
-            if (step.y() != 0)
+            const int x0 = std::min(run.XFirst, run.XLast), x1 = std::max(run.XFirst, run.XLast);
+            if (step.y() != 0) {
                 way = step.y();
-            ya = std::min(ya, runs[j].Y);
-            yb = std::max(yb, runs[j].Y);
+                rowX0.push_back(x0);
+                rowX1.push_back(x1);
+            } else {
+                rowX0.back() = std::min(rowX0.back(), x0);
+                rowX1.back() = std::max(rowX1.back(), x1);
+            }
         }
-        rowX0.assign(static_cast<size_t>(yb - ya) + 1, std::numeric_limits<int>::max());
-        rowX1.assign(rowX0.size(), std::numeric_limits<int>::min());
-        for (size_t k = i; k < j; ++k) {
-            const size_t r = static_cast<size_t>(runs[k].Y - ya);
-            rowX0[r] = std::min({rowX0[r], runs[k].XFirst, runs[k].XLast});
-            rowX1[r] = std::max({rowX1[r], runs[k].XFirst, runs[k].XLast});
+        // Top row first.
+        if (way < 0) {
+            std::reverse(rowX0.begin(), rowX0.end());
+            std::reverse(rowX1.begin(), rowX1.end());
         }
+        const int ya = way < 0 ? runs[j - 1].Y : runs[i].Y;
+        const int yb = ya + static_cast<int>(rowX0.size()) - 1;
         const int yTop = ya + dyFirst, yEnd = yb + dyLast;
         // Tip row by tip row over the piece's rows: plain array passes.
         const size_t rows = rowX0.size();

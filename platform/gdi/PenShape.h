@@ -49,12 +49,6 @@ public:
     // run a row.
     bool TipIsSolid() const { return m_bTipSolid; }
 
-    // The offsets of the band's two sides from the path, a whole number of
-    // pixels each, for a segment along (dx, dy) either way: taken as running
-    // down the picture (or right along a row), one side lies at the normal
-    // times half the width, rounded, the other a full width from it rounded
-    // away from the path, so the band is exactly nWidth pixels across along
-    // an axis and a pixel or so wider than nWidth on a slope.
     // The region the pen paints along a path given as its runs in order
     // (closed: back from the last pixel to the first), within the clip: its
     // tip at every pixel and its band to the next pixel where the two are
@@ -63,6 +57,12 @@ public:
     // A path's pixels as its runs.
     static std::vector<PathRun> RunsOf(std::span<const QPoint> pixels);
 
+    // The offsets of the band's two sides from the path, a whole number of
+    // pixels each, for a segment along (dx, dy) either way: taken as running
+    // down the picture (or right along a row), one side lies at the normal
+    // times half the width, rounded, the other a full width from it rounded
+    // away from the path, so the band is exactly nWidth pixels across along
+    // an axis and a pixel or so wider than nWidth on a slope.
     static void BandSides(double dDx, double dDy, int nWidth, int& nSide1X, int& nSide1Y, int& nSide2X, int& nSide2Y);
 
 private:
