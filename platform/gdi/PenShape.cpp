@@ -102,23 +102,50 @@ SpanSet PenShape::Along(std::span<const PathRun> runs, bool bClosed, const QRect
     // rightmost pixel of each row they lie on. A step's extra pixels that
     // touch their row's run widen it; the rest are set apart.
     const int dyFirst = m_tip.front().Dy, dyLast = m_tip.back().Dy;
-    // Scratch rows, kept from call to call.
+    // A step whose shape adds pixels to the tips: where it starts and which.
+    struct StepFrom {
+        int Y, X0, X1; // the pixels it starts from (several along a run)
+        const std::vector<Row>* Extra;
+    };
+    // Scratch rows and steps, kept from call to call.
     thread_local std::vector<int> rowX0, rowX1, runX0, runX1;
+    thread_local std::vector<StepFrom> steps;
+    auto addStep = [&](int y, int x0, int x1, int dx, int dy) {
+        const std::vector<Row>& extra = StepExtra(dx, dy);
+        if (!extra.empty())
+            steps.push_back({y, x0, x1, &extra});
+    };
+    // Steps along a run: all but its last pixel start one.
+    auto alongRun = [&](const PathRun& run) {
+        if (run.XLast != run.XFirst) {
+            int x0, x1;
+            StepOrigins(run, x0, x1);
+            addStep(run.Y, x0, x1, Way(run), 0);
+        }
+    };
     size_t i = 0;
     while (i < n) {
         // The piece's rows come one after another, up or down: each run
-        // widens the last row's or starts the next.
+        // widens the last row's or starts the next. Its steps are noted as
+        // they pass, the one that ends it too.
         size_t j = i + 1;
         int way = 0;
         rowX0.clear();
         rowX1.clear();
+        steps.clear();
         rowX0.push_back(std::min(runs[i].XFirst, runs[i].XLast));
         rowX1.push_back(std::max(runs[i].XFirst, runs[i].XLast));
+        alongRun(runs[i]);
         for (; j < n; ++j) {
             const PathRun& run = runs[j];
-            const QPoint step(run.XFirst - runs[j - 1].XLast, run.Y - runs[j - 1].Y);
-            if (!Adjacent(step) || (way != 0 && step.y() == -way))
+            const PathRun& before = runs[j - 1];
+            const QPoint step(run.XFirst - before.XLast, run.Y - before.Y);
+            if (!Adjacent(step))
                 break;
+            addStep(before.Y, before.XLast, before.XLast, step.x(), step.y());
+            if (way != 0 && step.y() == -way)
+                break;
+            alongRun(run);
             const int x0 = std::min(run.XFirst, run.XLast), x1 = std::max(run.XFirst, run.XLast);
             if (step.y() != 0) {
                 way = step.y();
@@ -129,6 +156,9 @@ SpanSet PenShape::Along(std::span<const PathRun> runs, bool bClosed, const QRect
                 rowX1.back() = std::max(rowX1.back(), x1);
             }
         }
+        // Closed: the step back from the last pixel to the first.
+        if (j == n && bClosed && stepAfter(n - 1, d))
+            addStep(runs[n - 1].Y, runs[n - 1].XLast, runs[n - 1].XLast, d.x(), d.y());
         // Top row first.
         if (way < 0) {
             std::reverse(rowX0.begin(), rowX0.end());
@@ -152,33 +182,20 @@ SpanSet PenShape::Along(std::span<const PathRun> runs, bool bClosed, const QRect
                 out1[r] = std::max(out1[r], in1[r] + b);
             }
         }
-        auto extra = [&](const Row& r, int y, int x0, int x1) {
-            y += r.Dy;
-            x0 += r.X0;
-            x1 += r.X1;
-            if (y >= yTop && y <= yEnd) {
-                int& run0 = runX0[static_cast<size_t>(y - yTop)];
-                int& run1 = runX1[static_cast<size_t>(y - yTop)];
-                if (x0 <= run1 && x1 >= run0) {
-                    run0 = std::min(run0, x0);
-                    run1 = std::max(run1, x1);
-                    return;
+        for (const StepFrom& from : steps)
+            for (const Row& r : *from.Extra) {
+                const int y = from.Y + r.Dy, x0 = from.X0 + r.X0, x1 = from.X1 + r.X1;
+                if (y >= yTop && y <= yEnd) {
+                    int& run0 = runX0[static_cast<size_t>(y - yTop)];
+                    int& run1 = runX1[static_cast<size_t>(y - yTop)];
+                    if (x0 <= run1 && x1 >= run0) {
+                        run0 = std::min(run0, x0);
+                        run1 = std::max(run1, x1);
+                        continue;
+                    }
                 }
+                bits.Set(y, x0, x1);
             }
-            bits.Set(y, x0, x1);
-        };
-        for (size_t k = i; k < j; ++k) {
-            const PathRun& run = runs[k];
-            if (run.XLast != run.XFirst) {
-                int x0, x1;
-                StepOrigins(run, x0, x1);
-                for (const Row& r : StepExtra(Way(run), 0))
-                    extra(r, run.Y, x0, x1);
-            }
-            if (stepAfter(k, d))
-                for (const Row& r : StepExtra(d.x(), d.y()))
-                    extra(r, run.Y, run.XLast, run.XLast);
-        }
         for (int y = yTop; y <= yEnd; ++y)
             bits.Set(y, runX0[static_cast<size_t>(y - yTop)], runX1[static_cast<size_t>(y - yTop)]);
         i = j;
