@@ -16,6 +16,7 @@
 
 namespace {
 
+// Each pixel's whole shape on its own, united and clipped.
 SpanSet EveryPixelsShape(std::span<const QPoint> path, int nWidth, bool bClosed, const QRect& clip)
 {
     const PenShape& pen = PenShape::ForWidth(nWidth);
@@ -85,6 +86,7 @@ private slots:
     void ellipsePathInOrder();
     void ellipseAsEveryPixelsShape_data();
     void ellipseAsEveryPixelsShape();
+    void smallEllipsesOfEverySize();
     void arcsAndTurnedOutlines();
 };
 
@@ -110,7 +112,8 @@ void tst_WideCoverage::ellipsePathInOrder()
         const QPoint p = path.Path[i - 1], q = path.Path[i];
         const bool bBefore = AngleLess<long long, Wide>(2LL * q.x() - twoCx, 2LL * q.y() - twoCy,
                                                         2LL * p.x() - twoCx, 2LL * p.y() - twoCy);
-        QVERIFY2(!bBefore, qPrintable(QStringLiteral("%1,%2 before %3,%4").arg(p.x()).arg(p.y()).arg(q.x()).arg(q.y())));
+        QVERIFY2(!bBefore,
+                 qPrintable(QStringLiteral("%1,%2 before %3,%4").arg(p.x()).arg(p.y()).arg(q.x()).arg(q.y())));
     }
 }
 
@@ -127,6 +130,32 @@ void tst_WideCoverage::ellipseAsEveryPixelsShape()
         const Coverage::Ellipse e = cover.UprightEllipse(l, t, r, b, Coverage::Pen | Coverage::WidePen, width);
         const QString difference = FirstDifference(e.Pen, EveryPixelsShape(path, width, true, clip));
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("width %1, %2").arg(width).arg(difference)));
+    }
+}
+
+void tst_WideCoverage::smallEllipsesOfEverySize()
+{
+    // Where the pen is as wide as the ellipse its pieces overlap wholly;
+    // a clip through the middle cuts every piece.
+    for (const QRect& clip : {QRect(-80, -80, 200, 200), QRect(52, -80, 200, 200)}) {
+        const Coverage cover(clip);
+        for (int w = 1; w <= 24; ++w)
+            for (int h = 1; h <= 24; ++h) {
+                const int l = 40, t = 30, r = l + w, b = t + h;
+                const std::vector<QPoint> path
+                    = cover.UprightEllipse(l, t, r, b, Coverage::Path | Coverage::WidePen).Path;
+                for (const int width : {2, 3, 4, 5, 6, 7, 16, 33, 64}) {
+                    const Coverage::Ellipse e
+                        = cover.UprightEllipse(l, t, r, b, Coverage::Pen | Coverage::WidePen, width);
+                    const QString difference = FirstDifference(e.Pen, EveryPixelsShape(path, width, true, clip));
+                    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1 x %2, width %3, clip from %4: %5")
+                                                                  .arg(w)
+                                                                  .arg(h)
+                                                                  .arg(width)
+                                                                  .arg(clip.left())
+                                                                  .arg(difference)));
+                }
+            }
     }
 }
 
