@@ -14,7 +14,6 @@
 #include "platform/gdi/Coverage.h"
 
 #include "platform/gdi/AngleOrder.h"
-#include "platform/gdi/RowBits.h"
 #include "platform/text/Rounding.h"
 
 #include <algorithm>
@@ -141,6 +140,179 @@ struct Cut {
     bool bSample;
 };
 
+// A run of outline pixels in one row (first and last pixel).
+struct Run {
+    int Y, X0, X1;
+};
+
+// Thins the walk in place, in the curve's order: a pixel goes when the
+// pixel kept before it and the one after it touch, so every staircase loses
+// its corners; only the clip's pixels are kept. With runs, the kept pixels
+// are also gathered into runs as they come, each row's pixels touching the
+// pixel before them in the row.
+template <bool bRuns>
+void Thin(std::vector<QPoint>& walk, const QRect& clip, std::vector<Run>* runs)
+{
+    const size_t n = walk.size();
+    if (runs)
+        runs->clear();
+    if (n == 0)
+        return;
+    const int clipL = clip.left(), clipR = clip.right(), clipT = clip.top(), clipB = clip.bottom();
+    const QPoint first = walk[0];
+    QPoint prev = walk[n - 1];
+    size_t kept = 0;
+    // Without branches on the pixels: which go is as good as random. (The
+    // tests are combined with & and |, which do not branch as && and ||
+    // may.) A run is stored again with each pixel that widens it, and the
+    // next one is stored past it.
+    Run* out = nullptr;
+    Run run{std::numeric_limits<int>::min(), 0, -2};
+    size_t nRuns = 0;
+    if constexpr (bRuns) {
+        runs->resize(n + 1);
+        out = runs->data();
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const QPoint p = walk[i];
+        const QPoint next = i + 1 < n ? walk[i + 1] : first;
+        const bool bTouch = (static_cast<unsigned>(prev.x() - next.x() + 1) <= 2)
+            & (static_cast<unsigned>(prev.y() - next.y() + 1) <= 2);
+        const bool bPrevOther = (prev.x() != p.x()) | (prev.y() != p.y());
+        const bool bNextOther = (next.x() != p.x()) | (next.y() != p.y());
+        const bool bCorner = (n > 4) & bTouch & bPrevOther & bNextOther;
+        const bool bIn = (p.x() >= clipL) & (p.x() <= clipR) & (p.y() >= clipT) & (p.y() <= clipB);
+        const bool bKeep = !bCorner & bIn;
+        if constexpr (bRuns) {
+            const bool bSame = (p.y() == run.Y) & (p.x() >= run.X0 - 1) & (p.x() <= run.X1 + 1);
+            const bool bNew = bKeep & !bSame;
+            nRuns += bNew;
+            run.Y = bKeep ? p.y() : run.Y;
+            run.X0 = bNew ? p.x() : bKeep ? std::min(run.X0, p.x()) : run.X0;
+            run.X1 = bNew ? p.x() : bKeep ? std::max(run.X1, p.x()) : run.X1;
+            out[nRuns] = run;
+        }
+        walk[kept] = p;
+        prev = bKeep | (kept == 0) ? p : prev;
+        kept += bKeep;
+    }
+    walk.resize(kept);
+    if constexpr (bRuns) {
+        runs->erase(runs->begin());
+        runs->resize(nRuns);
+    }
+}
+
+// The outline's and the inside's sets for the clip: the outline from its
+// runs, put in order row by row (a row of a convex curve holds few of
+// them), the inside row by row the pixels whose centre lies strictly inside
+// the curve, the points d from the centre with |M⁻¹ d| < 1, less the
+// outline's runs of the row. Neither set needs sorting nor one subtracting
+// from the other.
+void SetsByRows(const QRect& clip, const Curve& e, const std::vector<QPoint>& thin, const std::vector<Run>& runs,
+                std::vector<double>& scratch, Coverage::Ellipse& result)
+{
+    const int clipL = clip.left(), clipR = clip.right(), clipT = clip.top(), clipB = clip.bottom();
+    // The curve's rows, a pixel more for rounding, within the clip.
+    const int yMin = static_cast<int>(std::max<double>(std::floor(e.Cy - e.Ry) - 1, clipT));
+    const int yMax = static_cast<int>(std::min<double>(std::ceil(e.Cy + e.Ry) + 1, clipB));
+    constexpr int kRuns = 4;
+    struct RowRuns {
+        int Count;
+        int X0[kRuns], X1[kRuns];
+    };
+    const size_t nRows = yMax >= yMin ? static_cast<size_t>(yMax - yMin + 1) : 0;
+    std::vector<RowRuns> rows(nRows, RowRuns{0, {}, {}});
+    bool bRows = true;
+    for (const Run& r : runs) {
+        if (r.Y < yMin || r.Y > yMax || rows[static_cast<size_t>(r.Y - yMin)].Count == kRuns) {
+            bRows = false;
+            break;
+        }
+        RowRuns& row = rows[static_cast<size_t>(r.Y - yMin)];
+        row.X0[row.Count] = r.X0;
+        row.X1[row.Count++] = r.X1;
+    }
+    if (bRows) {
+        result.Outline.Reserve(2 * nRows);
+    } else {
+        // Not a curve's few runs a row (a flat figure folding on itself):
+        // the general way.
+        result.Outline = Coverage::FromPixels(thin);
+        rows.clear();
+    }
+
+    const double det = e.Det, a = e.A, k = e.K, c = e.C;
+    const bool bInside = std::abs(det) >= 1e-9 && a > 0;
+    const double y0d = std::max(std::ceil(e.Cy - e.Ry), static_cast<double>(clipT));
+    const double y1d = std::min(std::floor(e.Cy + e.Ry), static_cast<double>(clipB));
+    const int yFirst = static_cast<int>(y0d), nInside = bInside && y1d >= y0d ? static_cast<int>(y1d) - yFirst + 1 : 0;
+    // The rows' ends first, all together, as none waits for another.
+    scratch.resize(static_cast<size_t>(3 * nInside));
+    result.Inside.Reserve(static_cast<size_t>(nInside) + 4);
+    double* discs = scratch.data();
+    double* los = discs + nInside;
+    double* his = los + nInside;
+    for (int i = 0; i < nInside; ++i) {
+        const double dy = (yFirst + i) - e.Cy;
+        // a·dx² - 2·k·dy·dx + c·dy² < det²
+        const double b = -k * dy;
+        discs[i] = b * b - a * (c * dy * dy - det * det);
+        const double root = std::sqrt(std::max(discs[i], 0.0));
+        los[i] = (-b - root) / a;
+        his[i] = (-b + root) / a;
+    }
+    const int yFrom = bRows ? std::min(yMin, yFirst) : yFirst;
+    const int yTo = bRows ? std::max(yMax, yFirst + nInside - 1) : yFirst + nInside - 1;
+    for (int y = yFrom; y <= yTo; ++y) {
+        // The row's outline runs in order, touching ones as one.
+        int lo[kRuns], hi[kRuns], nRuns = 0;
+        if (bRows && y >= yMin && y <= yMax) {
+            const RowRuns& row = rows[static_cast<size_t>(y - yMin)];
+            for (int i = 0; i < row.Count; ++i) {
+                int j = nRuns++;
+                for (; j > 0 && lo[j - 1] > row.X0[i]; --j) {
+                    lo[j] = lo[j - 1];
+                    hi[j] = hi[j - 1];
+                }
+                lo[j] = row.X0[i];
+                hi[j] = row.X1[i];
+            }
+            int merged = 0;
+            for (int i = 1; i < nRuns; ++i) {
+                if (lo[i] <= hi[merged] + 1) {
+                    hi[merged] = std::max(hi[merged], hi[i]);
+                } else {
+                    ++merged;
+                    lo[merged] = lo[i];
+                    hi[merged] = hi[i];
+                }
+            }
+            nRuns = nRuns > 0 ? merged + 1 : 0;
+            for (int r = 0; r < nRuns; ++r)
+                result.Outline.Add(y, lo[r], hi[r] + 1);
+        }
+        const int i = y - yFirst;
+        if (i < 0 || i >= nInside || discs[i] <= 0)
+            continue;
+        const double l = std::max(std::floor(e.Cx + los[i]) + 1, static_cast<double>(clipL));
+        const double r = std::min(std::ceil(e.Cx + his[i]), static_cast<double>(clipR + 1));
+        if (!(l < r))
+            continue;
+        // The inside's run less the row's outline runs: the parts before,
+        // between and after them.
+        int from = static_cast<int>(l);
+        const int to = static_cast<int>(r);
+        for (int j = 0; j < nRuns; ++j) {
+            result.Inside.Add(y, from, std::min(to, lo[j]));
+            from = std::max(from, hi[j] + 1);
+        }
+        result.Inside.Add(y, from, to);
+    }
+    if (!bRows)
+        result.Inside.Subtract(result.Outline);
+}
+
 } // namespace
 
 Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, int nParts) const
@@ -239,15 +411,7 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         }
     };
     auto inRing = [&](long long x, long long y) { return x >= left && x <= right && y >= top && y <= bottom; };
-    for (size_t j = 0; j < nMerged; ++j) {
-        const Cut& a = merged[j];
-        const Cut& b = j + 1 < nMerged ? merged[j + 1] : end;
-        const int index = static_cast<int>(nPieces);
-        if (a.bSample) {
-            const long long sx = RoundHalfEven(a.P.x()), sy = RoundHalfEven(a.P.y());
-            if (inRing(sx, sy))
-                enter(sx, sy, nullptr);
-        }
+    auto makePiece = [&](const Cut& a, const Cut& b) {
         Piece p;
         p.T0 = a.T;
         p.T1 = b.T;
@@ -261,85 +425,235 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         p.bRight = p.bAfterTop == (e.Det > 0);
         p.Sy = e.A > 0 ? (p.bAfterTop ? 1 : -1) : 0;
         p.Sx = e.C > 0 ? (p.bAfterRight ? -1 : 1) : 0;
-        pieces[nPieces++] = p;
+        return p;
+    };
+    // Row by row: each row's crossings with the piece, for any figure.
+    auto walkRows = [&] {
+        for (size_t j = 0; j < nMerged; ++j) {
+            const Cut& a = merged[j];
+            const Cut& b = j + 1 < nMerged ? merged[j + 1] : end;
+            const int index = static_cast<int>(nPieces);
+            if (a.bSample) {
+                const long long sx = RoundHalfEven(a.P.x()), sy = RoundHalfEven(a.P.y());
+                if (inRing(sx, sy))
+                    enter(sx, sy, nullptr);
+            }
+            const Piece p = makePiece(a, b);
+            pieces[nPieces++] = p;
 
-        const long long rowS = After(p.P0.y(), p.Sy);
-        long long rowE = Before(p.P1.y(), p.Sy);
-        if ((rowE - rowS) * p.Sy < 0 || p.Sy == 0)
-            rowE = rowS;
-        const long long colS = After(p.P0.x(), p.Sx);
-        const long long colE = Before(p.P1.x(), p.Sx);
-        const int sy = p.Sy == 0 ? 1 : p.Sy, sx = p.Sx == 0 ? 1 : p.Sx;
-        // The rows of the piece that lie in the ring's rows, in order.
-        long long r0 = rowS, r1 = rowE;
-        Within(r0, r1, sy, top, bottom);
-        if ((r1 - r0) * sy < 0)
-            continue;
-        // Each row's line is crossed once: the row below (above) enters
-        // where this one leaves. The crossings first, all together, as
-        // none waits for another.
-        const size_t rows = static_cast<size_t>((r1 - r0) * sy) + 1;
-        crossings.resize(rows + 1);
-        for (size_t i = 0; i <= rows; ++i)
-            crossings[i] = e.XOnLine(static_cast<double>(r0 + static_cast<long long>(i) * sy) - sy * 0.5, p.bRight);
-        if (r0 == rowS)
-            crossings[0] = p.P0.x();
-        if (r1 == rowE)
-            crossings[rows] = p.P1.x();
-        for (long long r = r0; (r1 - r) * sy >= 0; r += sy) {
-            const double yIn = r - sy * 0.5, yOut = r + sy * 0.5;
-            const bool bFirst = r == rowS, bLast = r == rowE;
-            const size_t i = static_cast<size_t>((r - r0) * sy);
-            const double xIn = crossings[i], xOut = crossings[i + 1];
-            const long long cIn = bFirst ? colS : After(xIn, p.Sx);
-            long long cOut = bLast ? colE : Before(xOut, p.Sx);
-            if ((cOut - cIn) * sx < 0 || p.Sx == 0)
-                cOut = cIn;
-            long long c0 = cIn, c1 = cOut;
-            Within(c0, c1, sx, left, right);
-            if ((c1 - c0) * sx < 0)
+            const long long rowS = After(p.P0.y(), p.Sy);
+            long long rowE = Before(p.P1.y(), p.Sy);
+            if ((rowE - rowS) * p.Sy < 0 || p.Sy == 0)
+                rowE = rowS;
+            const long long colS = After(p.P0.x(), p.Sx);
+            const long long colE = Before(p.P1.x(), p.Sx);
+            const int sy = p.Sy == 0 ? 1 : p.Sy, sx = p.Sx == 0 ? 1 : p.Sx;
+            // The rows of the piece that lie in the ring's rows, in order.
+            long long r0 = rowS, r1 = rowE;
+            Within(r0, r1, sy, top, bottom);
+            if ((r1 - r0) * sy < 0)
                 continue;
-            // A stay at either end of the row's run: entered on the row's
-            // line (or where the piece starts), left on a column's line, or
-            // the other way round; the run's middle pixels are crossed whole.
-            // (Inlined: it runs twice a row, the heart of the loop.)
-            auto runEnd = [&](long long c) __attribute__((always_inline)) {
-                const bool bIn = c == cIn, bOut = c == cOut;
-                const double inX = bIn ? xIn : c - sx * 0.5, outX = bOut ? xOut : c + sx * 0.5;
-                const bool bPieceEnd = (bFirst && bIn) || (bLast && bOut);
-                const double dx = outX - inX, dy = bIn && bOut && !bPieceEnd ? yOut - yIn : 0;
-                if (dx * dx + dy * dy >= chordSure * chordSure) {
-                    // Within a piece a row's pixel differs from the one before.
-                    if (bFirst && bIn) {
-                        enter(c, r, nullptr);
-                    } else {
-                        walk.emplace_back(static_cast<int>(c), static_cast<int>(r));
-                        back = -1;
+            // Each row's line is crossed once: the row below (above) enters
+            // where this one leaves. The crossings first, all together, as
+            // none waits for another.
+            const size_t rows = static_cast<size_t>((r1 - r0) * sy) + 1;
+            crossings.resize(rows + 1);
+            for (size_t i = 0; i <= rows; ++i)
+                crossings[i] = e.XOnLine(static_cast<double>(r0 + static_cast<long long>(i) * sy) - sy * 0.5, p.bRight);
+            if (r0 == rowS)
+                crossings[0] = p.P0.x();
+            if (r1 == rowE)
+                crossings[rows] = p.P1.x();
+            for (long long r = r0; (r1 - r) * sy >= 0; r += sy) {
+                const double yIn = r - sy * 0.5, yOut = r + sy * 0.5;
+                const bool bFirst = r == rowS, bLast = r == rowE;
+                const size_t i = static_cast<size_t>((r - r0) * sy);
+                const double xIn = crossings[i], xOut = crossings[i + 1];
+                const long long cIn = bFirst ? colS : After(xIn, p.Sx);
+                long long cOut = bLast ? colE : Before(xOut, p.Sx);
+                if ((cOut - cIn) * sx < 0 || p.Sx == 0)
+                    cOut = cIn;
+                long long c0 = cIn, c1 = cOut;
+                Within(c0, c1, sx, left, right);
+                if ((c1 - c0) * sx < 0)
+                    continue;
+                // A stay at either end of the row's run: entered on the row's
+                // line (or where the piece starts), left on a column's line, or
+                // the other way round; the run's middle pixels are crossed whole.
+                // (Inlined: it runs twice a row, the heart of the loop.)
+                auto runEnd = [&](long long c) __attribute__((always_inline)) {
+                    const bool bIn = c == cIn, bOut = c == cOut;
+                    const double inX = bIn ? xIn : c - sx * 0.5, outX = bOut ? xOut : c + sx * 0.5;
+                    const bool bPieceEnd = (bFirst && bIn) || (bLast && bOut);
+                    const double dx = outX - inX, dy = bIn && bOut && !bPieceEnd ? yOut - yIn : 0;
+                    if (dx * dx + dy * dy >= chordSure * chordSure) {
+                        // Within a piece a row's pixel differs from the one before.
+                        if (bFirst && bIn) {
+                            enter(c, r, nullptr);
+                        } else {
+                            walk.emplace_back(static_cast<int>(c), static_cast<int>(r));
+                            back = -1;
+                        }
+                        return;
                     }
-                    return;
-                }
-                const Stay s{0,
-                             inX,
-                             bIn ? (bFirst ? p.P0.y() : yIn) : Unknown,
-                             bIn && bFirst ? p.G0 : Unknown,
-                             outX,
-                             bOut ? (bLast ? p.P1.y() : yOut) : Unknown,
-                             bOut && bLast ? p.G1 : Unknown,
-                             index,
-                             index,
-                             false};
-                enter(c, r, &s);
-            };
-            runEnd(c0);
-            if (c1 == c0)
-                continue;
-            // The middle pixels differ from the one before them.
-            for (long long c = c0 + sx; c != c1; c += sx)
-                walk.emplace_back(static_cast<int>(c), static_cast<int>(r));
-            if (c0 + sx != c1)
-                back = -1;
-            runEnd(c1);
+                    const Stay s{0,
+                                 inX,
+                                 bIn ? (bFirst ? p.P0.y() : yIn) : Unknown,
+                                 bIn && bFirst ? p.G0 : Unknown,
+                                 outX,
+                                 bOut ? (bLast ? p.P1.y() : yOut) : Unknown,
+                                 bOut && bLast ? p.G1 : Unknown,
+                                 index,
+                                 index,
+                                 false};
+                    enter(c, r, &s);
+                };
+                runEnd(c0);
+                if (c1 == c0)
+                    continue;
+                // The middle pixels differ from the one before them.
+                for (long long c = c0 + sx; c != c1; c += sx)
+                    walk.emplace_back(static_cast<int>(c), static_cast<int>(r));
+                if (c0 + sx != c1)
+                    back = -1;
+                runEnd(c1);
+            }
         }
+    };
+
+    // Cell by cell where the curve's numbers are whole in quarter pixels and
+    // it lies within the ring: which side of a pixel's corner the curve
+    // passes is the sign of the ellipse's equation there, exact in 64 bits
+    // and followed from corner to corner by additions.
+    auto walkCells = [&] {
+        const double c4x = 4 * centre.x(), c4y = 4 * centre.y(), u4x = 4 * u.x(), u4y = 4 * u.y(), v4x = 4 * v.x(),
+                     v4y = 4 * v.y();
+        auto whole = [](double d, double limit) { return std::abs(d) <= limit && d == std::floor(d); };
+        constexpr double kAxis = 4 * 2048, kPlace = 1LL << 40;
+        if (!whole(c4x, kPlace) || !whole(c4y, kPlace) || !whole(u4x, kAxis) || !whole(u4y, kAxis)
+            || !whole(v4x, kAxis) || !whole(v4y, kAxis))
+            return false;
+        if (std::floor(e.Cx - e.Rx) - 2 < left || std::ceil(e.Cx + e.Rx) + 2 > right
+            || std::floor(e.Cy - e.Ry) - 2 < top || std::ceil(e.Cy + e.Ry) + 2 > bottom)
+            return false;
+        const long long cx = static_cast<long long>(c4x), cy = static_cast<long long>(c4y);
+        const long long ux = static_cast<long long>(u4x), uy = static_cast<long long>(u4y);
+        const long long vx = static_cast<long long>(v4x), vy = static_cast<long long>(v4y);
+        // G = A·dx² - 2K·dx·dy + C·dy² - D² at d from the centre, in quarter
+        // pixels: below 2^60 for axes of 2048 pixels.
+        const long long A = uy * uy + vy * vy, C = ux * ux + vx * vx, K = ux * uy + vx * vy, D = ux * vy - uy * vx;
+        if (D == 0)
+            return false;
+        const long long D2 = D * D;
+        // A stay is short only where the curve crosses both lines through a
+        // corner within chordSure of it: along a line through the corner G
+        // changes by its slope there times the distance plus A (C) times
+        // its square, so a larger |G| keeps the crossing further away.
+        const double cs = 4 * chordSure, margin = 1 + 1e-9;
+        const double csA = static_cast<double>(A) * cs * cs, csC = static_cast<double>(C) * cs * cs;
+        for (size_t j = 0; j < nMerged; ++j) {
+            const Cut& a = merged[j];
+            const Cut& b = j + 1 < nMerged ? merged[j + 1] : end;
+            const int index = static_cast<int>(nPieces);
+            if (a.bSample)
+                enter(RoundHalfEven(a.P.x()), RoundHalfEven(a.P.y()), nullptr);
+            const Piece p = makePiece(a, b);
+            pieces[nPieces++] = p;
+            const long long colS = After(p.P0.x(), p.Sx), rowS = After(p.P0.y(), p.Sy);
+            const long long colE = Before(p.P1.x(), p.Sx), rowE = Before(p.P1.y(), p.Sy);
+            const long long sx = p.Sx, sy = p.Sy;
+            if ((colE - colS) * sx < 0 || (rowE - rowS) * sy < 0)
+                return false;
+            // The curve is the upper or the lower of the two points on a
+            // column's line; at the corner Q ahead, W = C·dy - K·dx says on
+            // which side of the line through the leftmost and rightmost
+            // points Q lies, and with the sign of G which side of the curve.
+            const bool bLower = p.bAfterRight == (e.Det > 0);
+            long long x = colS, y = rowS;
+            long long dX = 4 * x + 2 * sx - cx, dY = 4 * y + 2 * sy - cy;
+            long long g = A * dX * dX - 2 * K * dX * dY + C * dY * dY - D2;
+            long long w = C * dY - K * dX, wx = A * dX - K * dY;
+            const long long stepXX = 4 * sx * A, stepXW = -4 * sx * K, stepYY = 4 * sy * C, stepYW = -4 * sy * K;
+            // How the cell was entered: 0 where the piece starts, 1 across a
+            // column's line, 2 across a row's line, 3 through a corner;
+            // with G and the bounds of that corner.
+            int entry = 0;
+            long long gIn = 0;
+            double boundIn = 0;
+            for (;;) {
+                int move;
+                if (x == colE && y == rowE) {
+                    move = 0;
+                } else if (x == colE) {
+                    move = 2;
+                } else if (y == rowE) {
+                    move = 1;
+                } else {
+                    const bool bOn = g == 0 && (bLower ? w >= 0 : w <= 0);
+                    const bool bBelow = bLower ? !(w < 0 || g < 0) && !bOn : w > 0 || g < 0;
+                    const bool bX = sy > 0 ? bBelow : !bBelow && !bOn;
+                    move = bOn ? 3 : bX ? 1 : 2;
+                }
+                if (entry == 0 || move == 0) {
+                    // Where a piece starts or ends: a part of a stay that
+                    // goes on in the next piece, sure when its known
+                    // coordinates alone part far enough.
+                    const double inX = entry == 0 ? p.P0.x() : entry != 2 ? x - sx * 0.5 : Unknown;
+                    const double inY = entry == 0 ? p.P0.y() : entry != 1 ? y - sy * 0.5 : Unknown;
+                    const double outX = move == 0 ? p.P1.x() : move != 2 ? x + sx * 0.5 : Unknown;
+                    const double outY = move == 0 ? p.P1.y() : move != 1 ? y + sy * 0.5 : Unknown;
+                    const double ddx = std::isnan(inX) || std::isnan(outX) ? 0 : outX - inX;
+                    const double ddy = std::isnan(inY) || std::isnan(outY) ? 0 : outY - inY;
+                    const Stay s{0,     inX,   inY, entry == 0 ? p.G0 : Unknown, outX, outY, move == 0 ? p.G1 : Unknown,
+                                 index, index, false};
+                    enter(x, y, ddx * ddx + ddy * ddy >= chordSure * chordSure ? nullptr : &s);
+                } else if (entry + move == 3 && std::abs(static_cast<double>(gIn)) < boundIn) {
+                    // Across a column's line and a row's, near their corner.
+                    const Stay s{0,
+                                 entry == 1 ? x - sx * 0.5 : Unknown,
+                                 entry == 2 ? y - sy * 0.5 : Unknown,
+                                 Unknown,
+                                 move == 1 ? x + sx * 0.5 : Unknown,
+                                 move == 2 ? y + sy * 0.5 : Unknown,
+                                 Unknown,
+                                 index,
+                                 index,
+                                 false};
+                    enter(x, y, &s);
+                } else {
+                    walk.emplace_back(static_cast<int>(x), static_cast<int>(y));
+                    back = -1;
+                }
+                if (move == 0)
+                    break;
+                gIn = g;
+                const double boundCol = 2 * std::abs(static_cast<double>(w)) * cs + csC;
+                const double boundRow = 2 * std::abs(static_cast<double>(wx)) * cs + csA;
+                boundIn = std::min(boundCol, boundRow) * margin;
+                entry = move;
+                if (move & 1) {
+                    // Q moves a pixel along x: G by its difference there.
+                    g += 8 * sx * wx + 16 * A;
+                    wx += stepXX;
+                    w += stepXW;
+                    x += sx;
+                }
+                if (move & 2) {
+                    g += 8 * sy * w + 16 * C;
+                    w += stepYY;
+                    wx += stepYW;
+                    y += sy;
+                }
+            }
+        }
+        return true;
+    };
+    if (!walkCells()) {
+        walk.clear();
+        stays.clear();
+        nPieces = 0;
+        back = -1;
+        walkRows();
     }
 
     // A stay counts when a sample falls in it: when the curve went far
@@ -363,36 +677,27 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         bDropped = true;
     }
     if (bDropped) {
+        // Without branches on the pixels, as in the thinning below.
         size_t k = 0;
-        for (const QPoint q : walk)
-            if (q.x() != std::numeric_limits<int>::min() && (k == 0 || walk[k - 1] != q))
-                walk[k++] = q;
+        QPoint last(std::numeric_limits<int>::min(), 0);
+        for (const QPoint q : walk) {
+            const bool bKeep = (q.x() != std::numeric_limits<int>::min()) & ((q.x() != last.x()) | (q.y() != last.y()));
+            walk[k] = q;
+            last = bKeep ? q : last;
+            k += bKeep;
+        }
         walk.resize(k);
     }
     while (walk.size() > 1 && walk.back() == walk.front())
         walk.pop_back();
 
-    // Thinned in the curve's order: a pixel goes when the pixel kept before
-    // it and the one after it touch, so every staircase loses its corners.
-    std::vector<QPoint> thin;
-    thin.reserve(walk.size());
-    const size_t n = walk.size();
-    auto adjacent = [](QPoint a, QPoint b) {
-        return static_cast<unsigned>(a.x() - b.x() + 1) <= 2 && static_cast<unsigned>(a.y() - b.y() + 1) <= 2;
-    };
-    const int clipL = m_clip.left(), clipR = m_clip.right(), clipT = m_clip.top(), clipB = m_clip.bottom();
-    QPoint prev = n > 0 ? walk[n - 1] : QPoint();
-    for (size_t i = 0; i < n; ++i) {
-        const QPoint p = walk[i];
-        const QPoint next = walk[i + 1 < n ? i + 1 : 0];
-        const bool bCorner = n > 4 && adjacent(prev, next) && prev != p && next != p;
-        if (!bCorner && p.x() >= clipL && p.x() <= clipR && p.y() >= clipT && p.y() <= clipB) {
-            thin.push_back(p);
-            prev = p;
-        } else if (thin.empty()) {
-            prev = p;
-        }
-    }
+    // Thinned, and for the sets its runs gathered on the way.
+    std::vector<Run> runs;
+    if (nParts & Sets)
+        Thin<true>(walk, m_clip, &runs);
+    else
+        Thin<false>(walk, m_clip, nullptr);
+    const std::vector<QPoint>& thin = walk;
 
     if (nParts & Path) {
         // In angle order round the centre, each pixel once. The curve's
@@ -420,61 +725,7 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
             std::sort(path.begin(), path.end(), less);
         path.erase(std::unique(path.begin(), path.end()), path.end());
     }
-    if (!(nParts & Sets))
-        return result;
-    // The pixels come in the curve's order, not by rows: set as bits where
-    // the figure's box is small against them, they are read back in order.
-    if (!thin.empty()) {
-        // The curve's box, a pixel wider for rounding, within the clip.
-        const int xMin = static_cast<int>(std::max<double>(std::floor(e.Cx - e.Rx) - 1, clipL));
-        const int xMax = static_cast<int>(std::min<double>(std::ceil(e.Cx + e.Rx) + 1, clipR));
-        const int yMin = static_cast<int>(std::max<double>(std::floor(e.Cy - e.Ry) - 1, clipT));
-        const int yMax = static_cast<int>(std::min<double>(std::ceil(e.Cy + e.Ry) + 1, clipB));
-        const long long words = (static_cast<long long>(xMax) - xMin + 64) / 64 * (static_cast<long long>(yMax) - yMin + 1);
-        if (words <= static_cast<long long>(thin.size())) {
-            RowBits bits(QRect(QPoint(xMin, yMin), QPoint(xMax, yMax)));
-            for (const QPoint p : thin)
-                bits.SetPixel(p.x(), p.y());
-            result.Outline.Reserve(thin.size());
-            bits.AddTo(result.Outline);
-        } else {
-            result.Outline = FromPixels(thin);
-        }
-    }
-
-    const double det = e.Det;
-    if (std::abs(det) < 1e-9)
-        return result;
-    // Pixels whose centre lies strictly inside the curve, less the outline:
-    // row by row, the points d from the centre with |M⁻¹ d| < 1.
-    const double a = e.A, k = e.K, c = e.C;
-    const double y0d = std::max(std::ceil(centre.y() - e.Ry), static_cast<double>(m_clip.top()));
-    const double y1d = std::min(std::floor(centre.y() + e.Ry), static_cast<double>(m_clip.bottom()));
-    if (y1d < y0d || a <= 0)
-        return result;
-    // The rows' roots first, all together, as none waits for another.
-    const int yFirst = static_cast<int>(y0d), rows = static_cast<int>(y1d) - yFirst + 1;
-    crossings.resize(static_cast<size_t>(2 * rows));
-    double* discs = crossings.data();
-    double* roots = discs + rows;
-    for (int i = 0; i < rows; ++i) {
-        const double dy = (yFirst + i) - centre.y();
-        // a·dx² - 2·k·dy·dx + c·dy² < det²
-        const double b = -k * dy;
-        discs[i] = b * b - a * (c * dy * dy - det * det);
-        roots[i] = std::sqrt(std::max(discs[i], 0.0));
-    }
-    for (int i = 0; i < rows; ++i) {
-        if (discs[i] <= 0)
-            continue;
-        const int y = yFirst + i;
-        const double b = -k * (y - centre.y());
-        const double lo = (-b - roots[i]) / a, hi = (-b + roots[i]) / a;
-        const double x0 = std::max(std::floor(centre.x() + lo) + 1, static_cast<double>(m_clip.left()));
-        const double x1 = std::min(std::ceil(centre.x() + hi), static_cast<double>(m_clip.right() + 1));
-        if (x0 < x1)
-            result.Inside.Add(y, static_cast<int>(x0), static_cast<int>(x1));
-    }
-    result.Inside.Subtract(result.Outline);
+    if (nParts & Sets)
+        SetsByRows(m_clip, e, thin, runs, crossings, result);
     return result;
 }
