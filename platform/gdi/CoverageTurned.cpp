@@ -14,6 +14,7 @@
 #include "platform/gdi/Coverage.h"
 
 #include "platform/gdi/AngleOrder.h"
+#include "platform/gdi/TurnedOutline.h"
 #include "platform/text/Rounding.h"
 
 #include <algorithm>
@@ -139,179 +140,6 @@ struct Cut {
     QPointF P;
     bool bSample;
 };
-
-// A run of outline pixels in one row (first and last pixel).
-struct Run {
-    int Y, X0, X1;
-};
-
-// Thins the walk in place, in the curve's order: a pixel goes when the
-// pixel kept before it and the one after it touch, so every staircase loses
-// its corners; only the clip's pixels are kept. With runs, the kept pixels
-// are also gathered into runs as they come, each row's pixels touching the
-// pixel before them in the row.
-template <bool bRuns>
-void Thin(std::vector<QPoint>& walk, const QRect& clip, std::vector<Run>* runs)
-{
-    const size_t n = walk.size();
-    if (runs)
-        runs->clear();
-    if (n == 0)
-        return;
-    const int clipL = clip.left(), clipR = clip.right(), clipT = clip.top(), clipB = clip.bottom();
-    const QPoint first = walk[0];
-    QPoint prev = walk[n - 1];
-    size_t kept = 0;
-    // Without branches on the pixels: which go is as good as random. (The
-    // tests are combined with & and |, which do not branch as && and ||
-    // may.) A run is stored again with each pixel that widens it, and the
-    // next one is stored past it.
-    Run* out = nullptr;
-    Run run{std::numeric_limits<int>::min(), 0, -2};
-    size_t nRuns = 0;
-    if constexpr (bRuns) {
-        runs->resize(n + 1);
-        out = runs->data();
-    }
-    for (size_t i = 0; i < n; ++i) {
-        const QPoint p = walk[i];
-        const QPoint next = i + 1 < n ? walk[i + 1] : first;
-        const bool bTouch = (static_cast<unsigned>(prev.x() - next.x() + 1) <= 2)
-            & (static_cast<unsigned>(prev.y() - next.y() + 1) <= 2);
-        const bool bPrevOther = (prev.x() != p.x()) | (prev.y() != p.y());
-        const bool bNextOther = (next.x() != p.x()) | (next.y() != p.y());
-        const bool bCorner = (n > 4) & bTouch & bPrevOther & bNextOther;
-        const bool bIn = (p.x() >= clipL) & (p.x() <= clipR) & (p.y() >= clipT) & (p.y() <= clipB);
-        const bool bKeep = !bCorner & bIn;
-        if constexpr (bRuns) {
-            const bool bSame = (p.y() == run.Y) & (p.x() >= run.X0 - 1) & (p.x() <= run.X1 + 1);
-            const bool bNew = bKeep & !bSame;
-            nRuns += bNew;
-            run.Y = bKeep ? p.y() : run.Y;
-            run.X0 = bNew ? p.x() : bKeep ? std::min(run.X0, p.x()) : run.X0;
-            run.X1 = bNew ? p.x() : bKeep ? std::max(run.X1, p.x()) : run.X1;
-            out[nRuns] = run;
-        }
-        walk[kept] = p;
-        prev = bKeep | (kept == 0) ? p : prev;
-        kept += bKeep;
-    }
-    walk.resize(kept);
-    if constexpr (bRuns) {
-        runs->erase(runs->begin());
-        runs->resize(nRuns);
-    }
-}
-
-// The outline's and the inside's sets for the clip: the outline from its
-// runs, put in order row by row (a row of a convex curve holds few of
-// them), the inside row by row the pixels whose centre lies strictly inside
-// the curve, the points d from the centre with |M⁻¹ d| < 1, less the
-// outline's runs of the row. Neither set needs sorting nor one subtracting
-// from the other.
-void SetsByRows(const QRect& clip, const Curve& e, const std::vector<QPoint>& thin, const std::vector<Run>& runs,
-                std::vector<double>& scratch, Coverage::Ellipse& result)
-{
-    const int clipL = clip.left(), clipR = clip.right(), clipT = clip.top(), clipB = clip.bottom();
-    // The curve's rows, a pixel more for rounding, within the clip.
-    const int yMin = static_cast<int>(std::max<double>(std::floor(e.Cy - e.Ry) - 1, clipT));
-    const int yMax = static_cast<int>(std::min<double>(std::ceil(e.Cy + e.Ry) + 1, clipB));
-    constexpr int kRuns = 4;
-    struct RowRuns {
-        int Count;
-        int X0[kRuns], X1[kRuns];
-    };
-    const size_t nRows = yMax >= yMin ? static_cast<size_t>(yMax - yMin + 1) : 0;
-    std::vector<RowRuns> rows(nRows, RowRuns{0, {}, {}});
-    bool bRows = true;
-    for (const Run& r : runs) {
-        if (r.Y < yMin || r.Y > yMax || rows[static_cast<size_t>(r.Y - yMin)].Count == kRuns) {
-            bRows = false;
-            break;
-        }
-        RowRuns& row = rows[static_cast<size_t>(r.Y - yMin)];
-        row.X0[row.Count] = r.X0;
-        row.X1[row.Count++] = r.X1;
-    }
-    if (bRows) {
-        result.Outline.Reserve(2 * nRows);
-    } else {
-        // Not a curve's few runs a row (a flat figure folding on itself):
-        // the general way.
-        result.Outline = Coverage::FromPixels(thin);
-        rows.clear();
-    }
-
-    const double det = e.Det, a = e.A, k = e.K, c = e.C;
-    const bool bInside = std::abs(det) >= 1e-9 && a > 0;
-    const double y0d = std::max(std::ceil(e.Cy - e.Ry), static_cast<double>(clipT));
-    const double y1d = std::min(std::floor(e.Cy + e.Ry), static_cast<double>(clipB));
-    const int yFirst = static_cast<int>(y0d), nInside = bInside && y1d >= y0d ? static_cast<int>(y1d) - yFirst + 1 : 0;
-    // The rows' ends first, all together, as none waits for another.
-    scratch.resize(static_cast<size_t>(3 * nInside));
-    result.Inside.Reserve(static_cast<size_t>(nInside) + 4);
-    double* discs = scratch.data();
-    double* los = discs + nInside;
-    double* his = los + nInside;
-    for (int i = 0; i < nInside; ++i) {
-        const double dy = (yFirst + i) - e.Cy;
-        // a·dx² - 2·k·dy·dx + c·dy² < det²
-        const double b = -k * dy;
-        discs[i] = b * b - a * (c * dy * dy - det * det);
-        const double root = std::sqrt(std::max(discs[i], 0.0));
-        los[i] = (-b - root) / a;
-        his[i] = (-b + root) / a;
-    }
-    const int yFrom = bRows ? std::min(yMin, yFirst) : yFirst;
-    const int yTo = bRows ? std::max(yMax, yFirst + nInside - 1) : yFirst + nInside - 1;
-    for (int y = yFrom; y <= yTo; ++y) {
-        // The row's outline runs in order, touching ones as one.
-        int lo[kRuns], hi[kRuns], nRuns = 0;
-        if (bRows && y >= yMin && y <= yMax) {
-            const RowRuns& row = rows[static_cast<size_t>(y - yMin)];
-            for (int i = 0; i < row.Count; ++i) {
-                int j = nRuns++;
-                for (; j > 0 && lo[j - 1] > row.X0[i]; --j) {
-                    lo[j] = lo[j - 1];
-                    hi[j] = hi[j - 1];
-                }
-                lo[j] = row.X0[i];
-                hi[j] = row.X1[i];
-            }
-            int merged = 0;
-            for (int i = 1; i < nRuns; ++i) {
-                if (lo[i] <= hi[merged] + 1) {
-                    hi[merged] = std::max(hi[merged], hi[i]);
-                } else {
-                    ++merged;
-                    lo[merged] = lo[i];
-                    hi[merged] = hi[i];
-                }
-            }
-            nRuns = nRuns > 0 ? merged + 1 : 0;
-            for (int r = 0; r < nRuns; ++r)
-                result.Outline.Add(y, lo[r], hi[r] + 1);
-        }
-        const int i = y - yFirst;
-        if (i < 0 || i >= nInside || discs[i] <= 0)
-            continue;
-        const double l = std::max(std::floor(e.Cx + los[i]) + 1, static_cast<double>(clipL));
-        const double r = std::min(std::ceil(e.Cx + his[i]), static_cast<double>(clipR + 1));
-        if (!(l < r))
-            continue;
-        // The inside's run less the row's outline runs: the parts before,
-        // between and after them.
-        int from = static_cast<int>(l);
-        const int to = static_cast<int>(r);
-        for (int j = 0; j < nRuns; ++j) {
-            result.Inside.Add(y, from, std::min(to, lo[j]));
-            from = std::max(from, hi[j] + 1);
-        }
-        result.Inside.Add(y, from, to);
-    }
-    if (!bRows)
-        result.Inside.Subtract(result.Outline);
-}
 
 } // namespace
 
@@ -551,6 +379,11 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         // its square, so a larger |G| keeps the crossing further away.
         const double cs = 4 * chordSure, margin = 1 + 1e-9;
         const double csA = static_cast<double>(A) * cs * cs, csC = static_cast<double>(C) * cs * cs;
+        auto nearCorner = [&](long long gQ, long long wQ, long long wxQ) {
+            const double onColumn = 2 * std::abs(static_cast<double>(wQ)) * cs + csC;
+            const double onRow = 2 * std::abs(static_cast<double>(wxQ)) * cs + csA;
+            return std::abs(static_cast<double>(gQ)) < std::min(onColumn, onRow) * margin;
+        };
         for (size_t j = 0; j < nMerged; ++j) {
             const Cut& a = merged[j];
             const Cut& b = j + 1 < nMerged ? merged[j + 1] : end;
@@ -578,8 +411,7 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
             // column's line, 2 across a row's line, 3 through a corner;
             // with G and the bounds of that corner.
             int entry = 0;
-            long long gIn = 0;
-            double boundIn = 0;
+            long long gIn = 0, wIn = 0, wxIn = 0;
             for (;;) {
                 int move;
                 if (x == colE && y == rowE) {
@@ -607,7 +439,7 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
                     const Stay s{0,     inX,   inY, entry == 0 ? p.G0 : Unknown, outX, outY, move == 0 ? p.G1 : Unknown,
                                  index, index, false};
                     enter(x, y, ddx * ddx + ddy * ddy >= chordSure * chordSure ? nullptr : &s);
-                } else if (entry + move == 3 && std::abs(static_cast<double>(gIn)) < boundIn) {
+                } else if (entry + move == 3 && nearCorner(gIn, wIn, wxIn)) {
                     // Across a column's line and a row's, near their corner.
                     const Stay s{0,
                                  entry == 1 ? x - sx * 0.5 : Unknown,
@@ -627,9 +459,8 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
                 if (move == 0)
                     break;
                 gIn = g;
-                const double boundCol = 2 * std::abs(static_cast<double>(w)) * cs + csC;
-                const double boundRow = 2 * std::abs(static_cast<double>(wx)) * cs + csA;
-                boundIn = std::min(boundCol, boundRow) * margin;
+                wIn = w;
+                wxIn = wx;
                 entry = move;
                 if (move & 1) {
                     // Q moves a pixel along x: G by its difference there.
@@ -659,7 +490,7 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     // A stay counts when a sample falls in it: when the curve went far
     // enough in it, or a multiple of h lies strictly between the t it
     // entered and the t it left at.
-    bool bDropped = false;
+    size_t firstDropped = walk.size();
     for (Stay& s : stays) {
         if (s.bSampled)
             continue;
@@ -674,13 +505,15 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         if (std::floor(gIn) + 1 < gOut)
             continue;
         walk[s.Index] = QPoint(std::numeric_limits<int>::min(), 0);
-        bDropped = true;
+        firstDropped = std::min(firstDropped, s.Index);
     }
-    if (bDropped) {
-        // Without branches on the pixels, as in the thinning below.
-        size_t k = 0;
-        QPoint last(std::numeric_limits<int>::min(), 0);
-        for (const QPoint q : walk) {
+    if (firstDropped < walk.size()) {
+        // From the first pixel dropped on, without branches on the pixels,
+        // as in the thinning below.
+        size_t k = firstDropped;
+        QPoint last = k > 0 ? walk[k - 1] : QPoint(std::numeric_limits<int>::min(), 0);
+        for (size_t i = firstDropped; i < walk.size(); ++i) {
+            const QPoint q = walk[i];
             const bool bKeep = (q.x() != std::numeric_limits<int>::min()) & ((q.x() != last.x()) | (q.y() != last.y()));
             walk[k] = q;
             last = bKeep ? q : last;
@@ -692,11 +525,8 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         walk.pop_back();
 
     // Thinned, and for the sets its runs gathered on the way.
-    std::vector<Run> runs;
-    if (nParts & Sets)
-        Thin<true>(walk, m_clip, &runs);
-    else
-        Thin<false>(walk, m_clip, nullptr);
+    std::vector<TurnedOutline::Run> runs;
+    TurnedOutline::Thin(walk, m_clip, nParts & Sets ? &runs : nullptr);
     const std::vector<QPoint>& thin = walk;
 
     if (nParts & Path) {
@@ -726,6 +556,7 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         path.erase(std::unique(path.begin(), path.end()), path.end());
     }
     if (nParts & Sets)
-        SetsByRows(m_clip, e, thin, runs, crossings, result);
+        TurnedOutline::Sets(m_clip, {e.Cx, e.Cy, e.Ry, e.A, e.K, e.C, e.Det}, thin, runs, crossings, result.Outline,
+                            result.Inside);
     return result;
 }

@@ -1,0 +1,41 @@
+#pragma once
+// A turned ellipse's outline from the pixels its curve passes through, in
+// order along it: thinned to one pixel, gathered into runs of a row, and
+// its outline's and inside's sets laid row by row from those runs, so
+// neither set needs sorting nor one subtracting from the other.
+
+#include "platform/gdi/SpanSet.h"
+
+#include <QPoint>
+#include <QRect>
+
+#include <span>
+#include <vector>
+
+class TurnedOutline {
+public:
+    // A run of outline pixels in one row (first and last pixel).
+    struct Run {
+        int Y, X0, X1;
+    };
+
+    // Thins the walk in place, in the curve's order: a pixel goes when the
+    // pixel kept before it and the one after it touch, so every staircase
+    // loses its corners; only the clip's pixels are kept. With pRuns, the
+    // kept pixels are also gathered into runs as they come, each pixel of a
+    // run touching the run so far.
+    static void Thin(std::vector<QPoint>& walk, const QRect& clip, std::vector<Run>* pRuns);
+
+    // The ellipse A·dx² - 2K·dx·dy + C·dy² = Det² about (Cx, Cy), Ry its
+    // reach up and down.
+    struct Conic {
+        double Cx, Cy, Ry, A, K, C, Det;
+    };
+
+    // The sets for the clip: the outline from its runs (a row of a convex
+    // curve holds few; with more, from the thinned pixels), the inside row
+    // by row the pixels whose centre lies strictly inside the curve, less
+    // the outline. scratch is room the caller lends.
+    static void Sets(const QRect& clip, const Conic& e, std::span<const QPoint> thin, std::span<const Run> runs,
+                     std::vector<double>& scratch, SpanSet& outline, SpanSet& inside);
+};
