@@ -5,12 +5,15 @@
 // curve sampled at t = k·h, less than an eighth of a pixel apart, gives
 // them: a pixel the curve only grazes counts when a sample falls in it.
 //
-// The pixels come row by row. The curve is cut at its top, bottom, left
-// and right and where t is a multiple of a quarter turn, so each piece runs
-// one way in x and in y; on a piece, a row's pixels are the columns between
-// the points where it crosses the row's upper and lower lines, the roots of
-// the row's quadratic. Only rows and columns of the clip and one more
-// round it are visited.
+// The curve is cut at its top, bottom, left and right and where t is a
+// multiple of a quarter turn, so each piece runs one way in x and in y. A
+// piece is walked from pixel to pixel by the exact sign of the ellipse's
+// equation at the pixels' corners where the figure's numbers are whole in
+// quarter pixels (as boxes of whole corners give them) and it lies within
+// the clip; otherwise row by row, a row's pixels the columns between the
+// points where the piece crosses the row's upper and lower lines, the roots
+// of the row's quadratic, visiting only rows and columns of the clip and
+// one more round it. The thinning and the sets are TurnedOutline's.
 #include "platform/gdi/Coverage.h"
 
 #include "platform/gdi/AngleOrder.h"
