@@ -14,7 +14,9 @@ double NearestEven(double d)
         return fl + 1.0;
     if (diff < 0.5)
         return fl;
-    return std::fmod(fl, 2.0) == 0.0 ? fl : fl + 1.0;
+    // fl is whole, so halving it and flooring are exact: cheaper than fmod
+    // on the ties that drawing code meets all the time.
+    return std::floor(fl * 0.5) * 2.0 == fl ? fl : fl + 1.0;
 }
 }
 
