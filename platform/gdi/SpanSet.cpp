@@ -1,14 +1,105 @@
 #include "platform/gdi/SpanSet.h"
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+using Runs = std::vector<SpanSet::Span>;
+
+// Arrays given back by sets that are gone, for the next sets to reuse: at
+// most a few, and none so large that keeping it would hold much memory.
+constexpr size_t kKeptArrays = 16;
+constexpr size_t kLargestKept = size_t(1) << 16;
+
+struct Store {
+    Store() { Free.reserve(kKeptArrays); }
+    ~Store();
+    std::vector<Runs> Free;
+};
+
+// Sets that outlive the store at the thread's end free their own arrays.
+thread_local bool t_bStoreGone = false;
+Store::~Store() { t_bStoreGone = true; }
+
+Store* TheStore()
+{
+    if (t_bStoreGone)
+        return nullptr;
+    thread_local Store store;
+    return &store;
+}
+
+Runs Take()
+{
+    Store* store = TheStore();
+    if (!store || store->Free.empty())
+        return {};
+    Runs runs = std::move(store->Free.back());
+    store->Free.pop_back();
+    return runs;
+}
+
+void GiveBack(Runs&& runs)
+{
+    if (runs.capacity() == 0 || runs.capacity() > kLargestKept)
+        return;
+    Store* store = TheStore();
+    if (!store || store->Free.size() >= kKeptArrays)
+        return;
+    runs.clear();
+    store->Free.push_back(std::move(runs));
+}
+
+} // namespace
+
+SpanSet::SpanSet()
+    : m_spans(Take())
+{
+}
+
+SpanSet::SpanSet(const SpanSet& other)
+    : m_spans(Take())
+    , m_bNormal(other.m_bNormal)
+{
+    m_spans.assign(other.m_spans.begin(), other.m_spans.end());
+}
+
+SpanSet::SpanSet(SpanSet&& other) noexcept
+    : m_spans(std::move(other.m_spans))
+    , m_bNormal(std::exchange(other.m_bNormal, true))
+{
+    other.m_spans.clear();
+}
+
+SpanSet& SpanSet::operator=(const SpanSet& other)
+{
+    if (this != &other) {
+        m_spans.assign(other.m_spans.begin(), other.m_spans.end());
+        m_bNormal = other.m_bNormal;
+    }
+    return *this;
+}
+
+SpanSet& SpanSet::operator=(SpanSet&& other) noexcept
+{
+    if (this != &other) {
+        GiveBack(std::move(m_spans));
+        m_spans = std::move(other.m_spans);
+        other.m_spans.clear();
+        m_bNormal = std::exchange(other.m_bNormal, true);
+    }
+    return *this;
+}
+
+SpanSet::~SpanSet() { GiveBack(std::move(m_spans)); }
 
 void SpanSet::Add(const SpanSet& other)
 {
     if (other.IsEmpty())
         return;
     if (IsEmpty()) {
-        m_spans = other.m_spans;
-        m_bNormal = other.m_bNormal;
+        *this = other;
         return;
     }
     m_spans.insert(m_spans.end(), other.m_spans.begin(), other.m_spans.end());
@@ -21,7 +112,7 @@ void SpanSet::Subtract(const SpanSet& other)
         return;
     Normalize();
     const std::span<const Span> cut = other.Spans();
-    std::vector<Span> kept;
+    Runs kept = Take();
     kept.reserve(m_spans.size() + cut.size());
     size_t j = 0;
     for (Span s : m_spans) {
@@ -38,7 +129,8 @@ void SpanSet::Subtract(const SpanSet& other)
         if (s.X0 < s.X1)
             kept.push_back(s);
     }
-    m_spans = std::move(kept);
+    m_spans.swap(kept);
+    GiveBack(std::move(kept));
 }
 
 bool SpanSet::Contains(int nX, int nY) const

@@ -8,6 +8,9 @@
 // overlapping and touching runs merged) only when the set is read, so a
 // figure adds its runs in whatever order it finds them at the cost of one
 // sort; runs that arrive in order cost no sort at all.
+//
+// Every figure makes a few sets, so their arrays are taken from and given
+// back to a small store of this thread's, which spares the allocations.
 
 #include <algorithm>
 #include <span>
@@ -20,6 +23,13 @@ public:
         int X0; // first pixel
         int X1; // one past the last pixel
     };
+
+    SpanSet();
+    SpanSet(const SpanSet& other);
+    SpanSet(SpanSet&& other) noexcept;
+    SpanSet& operator=(const SpanSet& other);
+    SpanSet& operator=(SpanSet&& other) noexcept;
+    ~SpanSet();
 
     // Adds the pixels X0 .. X1 - 1 of row nY (nothing when X1 <= X0).
     void Add(int nY, int nX0, int nX1)
