@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -18,6 +19,56 @@ struct Edge {
     long long YTop, YEnd; // rows YTop .. YEnd - 1
     long long X0;         // x at YTop
     CeilStepper Step;     // ceil of the crossing's offset from X0
+};
+
+// Working arrays kept from one call to the next on this thread (the
+// polygon fill never runs inside itself), which spares a small figure's
+// allocations; a large figure's are freed after it.
+template <typename Arrays>
+class Scratch {
+public:
+    Scratch()
+        : m_arrays(Kept())
+    {
+    }
+    ~Scratch()
+    {
+        if (m_arrays.IsLarge())
+            m_arrays = Arrays();
+        m_arrays.Clear();
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    Arrays& operator*() { return m_arrays; }
+
+private:
+    static Arrays& Kept()
+    {
+        thread_local Arrays arrays;
+        return arrays;
+    }
+    Arrays& m_arrays;
+};
+
+// A few elements put in order by insertion.
+template <typename T, typename Less>
+void InsertionSort(std::vector<T>& v, Less less)
+{
+    for (size_t i = 1; i < v.size(); ++i)
+        for (size_t k = i; k > 0 && less(v[k], v[k - 1]); --k)
+            std::swap(v[k], v[k - 1]);
+}
+
+struct FillArrays {
+    std::vector<Edge> Edges, Sorted, Active;
+    std::vector<long long> Xs;
+    std::vector<unsigned> Start;
+    bool IsLarge() const { return Edges.capacity() > 1024 || Start.capacity() > 4096; }
+    void Clear()
+    {
+        Edges.clear();
+        Active.clear();
+    }
 };
 
 } // namespace
@@ -104,10 +155,11 @@ SpanSet Coverage::PolygonFill(std::span<const QPoint> points) const
     const size_t n = points.size();
     if (n < 3)
         return set;
+    Scratch<FillArrays> scratch;
+    FillArrays& arrays = *scratch;
     const long long clipTop = m_clip.top(), clipBottom = m_clip.bottom();
     // The edge table, by upper row; horizontal edges cross no row.
-    std::vector<Edge> edges;
-    edges.reserve(n);
+    std::vector<Edge>& edges = arrays.Edges;
     for (size_t i = 0; i < n; ++i) {
         QPoint p = points[i], q = points[(i + 1) % n];
         if (p.y() == q.y())
@@ -131,56 +183,66 @@ SpanSet Coverage::PolygonFill(std::span<const QPoint> points) const
         yFirst = std::min(yFirst, e.YTop);
         yLast = std::max(yLast, e.YTop);
     }
-    std::vector<Edge> sorted;
+    std::vector<Edge>* sorted = &edges;
     if (edges.size() <= 16) {
-        for (size_t i = 1; i < edges.size(); ++i)
-            for (size_t k = i; k > 0 && edges[k].YTop < edges[k - 1].YTop; --k)
-                std::swap(edges[k], edges[k - 1]);
-        sorted = std::move(edges);
+        InsertionSort(edges, [](const Edge& a, const Edge& b) { return a.YTop < b.YTop; });
     } else {
-        std::vector<unsigned> start(static_cast<size_t>(yLast - yFirst) + 2, 0);
+        std::vector<unsigned>& start = arrays.Start;
+        start.assign(static_cast<size_t>(yLast - yFirst) + 2, 0);
         for (const Edge& e : edges)
             ++start[static_cast<size_t>(e.YTop - yFirst) + 1];
         for (size_t r = 1; r < start.size(); ++r)
             start[r] += start[r - 1];
-        sorted.resize(edges.size());
-        std::vector<unsigned> fill(start.begin(), start.end() - 1);
+        arrays.Sorted.resize(edges.size());
         for (const Edge& e : edges)
-            sorted[fill[static_cast<size_t>(e.YTop - yFirst)]++] = e;
+            arrays.Sorted[start[static_cast<size_t>(e.YTop - yFirst)]++] = e;
+        sorted = &arrays.Sorted;
     }
-    std::vector<Edge> active;
-    std::vector<long long> xs;
-    active.reserve(sorted.size());
-    xs.reserve(sorted.size());
+    const std::vector<Edge>& byTop = *sorted;
+    std::vector<Edge>& active = arrays.Active;
+    std::vector<long long>& xs = arrays.Xs;
     const long long xLo = m_clip.left(), xHi = m_clip.right() + 1LL;
+    // Pixels whose x lies in [xa, xb).
+    auto fill = [&](long long row, long long xa, long long xb) {
+        const long long x0 = std::max(xa, xLo), x1 = std::min(xb, xHi);
+        if (x0 < x1)
+            set.Add(static_cast<int>(row), static_cast<int>(x0), static_cast<int>(x1));
+    };
     size_t next = 0;
     long long y = yFirst, nextEnd = 0;
-    while (next < sorted.size() || !active.empty()) {
+    while (next < byTop.size() || !active.empty()) {
         if (active.empty())
-            y = std::max(y, sorted[next].YTop);
-        if (next < sorted.size() && sorted[next].YTop <= y) {
-            for (; next < sorted.size() && sorted[next].YTop <= y; ++next)
-                active.push_back(sorted[next]);
+            y = std::max(y, byTop[next].YTop);
+        if (next < byTop.size() && byTop[next].YTop <= y) {
+            for (; next < byTop.size() && byTop[next].YTop <= y; ++next)
+                active.push_back(byTop[next]);
             nextEnd = active.front().YEnd;
             for (const Edge& e : active)
                 nextEnd = std::min(nextEnd, e.YEnd);
         }
-        xs.clear();
-        for (const Edge& e : active)
-            xs.push_back(e.X0 + e.Step.Value());
-        if (xs.size() == 2) {
-            if (xs[1] < xs[0])
-                std::swap(xs[0], xs[1]);
+        if (active.size() == 2) {
+            // Two edges (a convex figure's left and right): every row up to
+            // the next edge's end or start is one run between them.
+            const long long yStop = std::min(nextEnd, next < byTop.size() ? byTop[next].YTop : nextEnd);
+            Edge& a = active[0];
+            Edge& b = active[1];
+            for (;;) {
+                const long long xa = a.X0 + a.Step.Value(), xb = b.X0 + b.Step.Value();
+                fill(y, std::min(xa, xb), std::max(xa, xb));
+                if (++y >= yStop)
+                    break;
+                a.Step.Next();
+                b.Step.Next();
+            }
         } else {
+            xs.clear();
+            for (const Edge& e : active)
+                xs.push_back(e.X0 + e.Step.Value());
             std::sort(xs.begin(), xs.end());
+            for (size_t i = 0; i + 1 < xs.size(); i += 2)
+                fill(y, xs[i], xs[i + 1]);
+            ++y;
         }
-        // Pixels whose x lies in [xa, xb).
-        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-            const long long x0 = std::max(xs[i], xLo), x1 = std::min(xs[i + 1], xHi);
-            if (x0 < x1)
-                set.Add(static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
-        }
-        ++y;
         if (y >= nextEnd) {
             active.erase(std::remove_if(active.begin(), active.end(), [&](const Edge& e) { return e.YEnd <= y; }),
                          active.end());
