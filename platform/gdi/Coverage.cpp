@@ -21,9 +21,9 @@ struct Edge {
     CeilStepper Step;     // ceil of the crossing's offset from X0
 };
 
-// Working arrays kept from one call to the next on this thread (the
-// polygon fill never runs inside itself), which spares a small figure's
-// allocations; a large figure's are freed after it.
+// Working arrays kept from one call to the next on this thread (neither
+// the thin path nor the polygon fill runs inside itself), which spares a
+// small figure's allocations; a large figure's are freed after it.
 template <typename Arrays>
 class Scratch {
 public:
@@ -59,6 +59,114 @@ void InsertionSort(std::vector<T>& v, Less less)
             std::swap(v[k], v[k - 1]);
 }
 
+// A one-pixel line's runs from its top row down, one on every row it
+// crosses within the clip, its end left out. Step i of the line's n along
+// its major axis has the minor coordinate nearest to dMinor·i/n, halves
+// going down: ceil((2·dMinor·i - n) / 2n). The steps are walked in the
+// order that goes down the rows, whichever end the line starts from.
+struct LineRuns {
+    long long Row = 0, X0 = 0, X1 = 0; // the current run
+
+    // Loads the first run; false when no step lies in the clip.
+    bool Start(QPoint a, QPoint b, const QRect& clip)
+    {
+        const long long dx = static_cast<long long>(b.x()) - a.x();
+        const long long dy = static_cast<long long>(b.y()) - a.y();
+        m_bXMajor = std::llabs(dx) >= std::llabs(dy);
+        const long long n = m_bXMajor ? std::llabs(dx) : std::llabs(dy);
+        if (n == 0)
+            return false;
+        m_major0 = m_bXMajor ? a.x() : a.y();
+        m_minor0 = m_bXMajor ? a.y() : a.x();
+        const long long dMinor = m_bXMajor ? dy : dx;
+        m_step = (m_bXMajor ? dx : dy) > 0 ? 1 : -1;
+        const long long majLo = m_bXMajor ? clip.left() : clip.top();
+        const long long majHi = m_bXMajor ? clip.right() : clip.bottom();
+        const long long minLo = m_bXMajor ? clip.top() : clip.left();
+        const long long minHi = m_bXMajor ? clip.bottom() : clip.right();
+        auto minor = [&](long long i) {
+            return m_minor0 + CeilDiv(2 * static_cast<Wide>(dMinor) * i - n, 2 * static_cast<Wide>(n));
+        };
+        // Steps whose major coordinate is inside the clip ...
+        long long i0 = m_step > 0 ? majLo - m_major0 : m_major0 - majHi;
+        long long i1 = m_step > 0 ? majHi - m_major0 : m_major0 - majLo;
+        i0 = std::max(i0, 0LL);
+        i1 = std::min(i1, n - 1);
+        // ... and, the minor coordinate running one way, whose minor one is
+        // too (as every step's is when both ends lie within the clip's
+        // minor range).
+        const long long minorEnd = m_minor0 + dMinor;
+        const bool bMinorInside = m_minor0 >= minLo && m_minor0 <= minHi && minorEnd >= minLo && minorEnd <= minHi;
+        if (bMinorInside) {
+            // Nothing to narrow.
+        } else if (dMinor >= 0) {
+            i0 = std::max(i0, FirstTrue(i0, i1, [&](long long i) { return minor(i) >= minLo; }));
+            i1 = std::min(i1, FirstTrue(i0, i1, [&](long long i) { return minor(i) > minHi; }) - 1);
+        } else {
+            i0 = std::max(i0, FirstTrue(i0, i1, [&](long long i) { return minor(i) <= minHi; }));
+            i1 = std::min(i1, FirstTrue(i0, i1, [&](long long i) { return minor(i) < minLo; }) - 1);
+        }
+        if (i0 > i1)
+            return false;
+        // Down the rows: the row is the major coordinate of a steep line,
+        // the minor one of a flat line.
+        const bool bForward = m_bXMajor ? dMinor >= 0 : m_step > 0;
+        m_di = bForward ? 1 : -1;
+        m_i = bForward ? i0 : i1;
+        m_iStop = bForward ? i1 + 1 : i0 - 1;
+        m_s = CeilStepper(2 * static_cast<Wide>(dMinor) * m_i - n, m_di * 2 * dMinor, 2 * n);
+        return Next();
+    }
+
+    // Loads the next row's run; false when the line has no more.
+    bool Next()
+    {
+        if (m_i == m_iStop)
+            return false;
+        if (!m_bXMajor) {
+            Row = m_major0 + m_step * m_i;
+            X0 = m_minor0 + m_s.Value();
+            X1 = X0 + 1;
+            Advance();
+            return true;
+        }
+        // The steps of one row make one run.
+        Row = m_minor0 + m_s.Value();
+        const long long first = m_i;
+        do
+            Advance();
+        while (m_i != m_iStop && m_minor0 + m_s.Value() == Row);
+        const long long xa = m_major0 + m_step * first, xb = m_major0 + m_step * (m_i - m_di);
+        X0 = std::min(xa, xb);
+        X1 = std::max(xa, xb) + 1;
+        return true;
+    }
+
+private:
+    void Advance()
+    {
+        m_i += m_di;
+        if (m_i != m_iStop)
+            m_s.Next();
+    }
+
+    bool m_bXMajor = true;
+    long long m_major0 = 0, m_minor0 = 0, m_i = 0, m_iStop = 0;
+    int m_step = 1, m_di = 1;
+    CeilStepper m_s;
+};
+
+struct PathArrays {
+    std::vector<LineRuns> Lines, Active;
+    std::vector<std::pair<long long, long long>> Runs;
+    bool IsLarge() const { return Lines.capacity() > 1024; }
+    void Clear()
+    {
+        Lines.clear();
+        Active.clear();
+    }
+};
+
 struct FillArrays {
     std::vector<Edge> Edges, Sorted, Active;
     std::vector<long long> Xs;
@@ -84,69 +192,67 @@ bool Coverage::Near(QPointF p, double dMargin) const
         && p.y() <= m_clip.bottom() + dMargin;
 }
 
-void Coverage::ThinLine(QPoint a, QPoint b, SpanSet& out) const
+SpanSet Coverage::ThinPath(std::span<const QPoint> points, bool bClosed) const
 {
-    const long long dx = static_cast<long long>(b.x()) - a.x();
-    const long long dy = static_cast<long long>(b.y()) - a.y();
-    const bool bXMajor = std::llabs(dx) >= std::llabs(dy);
-    const long long n = bXMajor ? std::llabs(dx) : std::llabs(dy);
-    if (n == 0)
-        return;
-    const long long major0 = bXMajor ? a.x() : a.y();
-    const long long minor0 = bXMajor ? a.y() : a.x();
-    const long long dMinor = bXMajor ? dy : dx;
-    const int step = (bXMajor ? dx : dy) > 0 ? 1 : -1;
-    const long long majLo = bXMajor ? m_clip.left() : m_clip.top();
-    const long long majHi = bXMajor ? m_clip.right() : m_clip.bottom();
-    const long long minLo = bXMajor ? m_clip.top() : m_clip.left();
-    const long long minHi = bXMajor ? m_clip.bottom() : m_clip.right();
-    // Step i's minor coordinate is the nearest to dMinor·i/n, halves going
-    // down: ceil((2·dMinor·i - n) / 2n).
-    auto minor = [&](long long i) {
-        return minor0 + CeilDiv(2 * static_cast<Wide>(dMinor) * i - n, 2 * static_cast<Wide>(n));
-    };
-    // Steps whose major coordinate is inside the clip ...
-    long long i0 = step > 0 ? majLo - major0 : major0 - majHi;
-    long long i1 = step > 0 ? majHi - major0 : major0 - majLo;
-    i0 = std::max(i0, 0LL);
-    i1 = std::min(i1, n - 1);
-    // ... and, the minor coordinate running one way, whose minor one is too
-    // (as every step's is when both ends lie within the clip's minor range).
-    const long long minorEnd = minor0 + dMinor;
-    const bool bMinorInside = minor0 >= minLo && minor0 <= minHi && minorEnd >= minLo && minorEnd <= minHi;
-    if (bMinorInside) {
-        // Nothing to narrow.
-    } else if (dMinor >= 0) {
-        i0 = std::max(i0, FirstTrue(i0, i1, [&](long long i) { return minor(i) >= minLo; }));
-        i1 = std::min(i1, FirstTrue(i0, i1, [&](long long i) { return minor(i) > minHi; }) - 1);
-    } else {
-        i0 = std::max(i0, FirstTrue(i0, i1, [&](long long i) { return minor(i) <= minHi; }));
-        i1 = std::min(i1, FirstTrue(i0, i1, [&](long long i) { return minor(i) < minLo; }) - 1);
+    SpanSet set;
+    const size_t n = points.size();
+    if (n < 2)
+        return set;
+    Scratch<PathArrays> scratch;
+    PathArrays& arrays = *scratch;
+    std::vector<LineRuns>& lines = arrays.Lines;
+    const size_t segments = bClosed ? n : n - 1;
+    for (size_t i = 0; i < segments; ++i) {
+        LineRuns line;
+        if (line.Start(points[i], points[(i + 1) % n], m_clip))
+            lines.push_back(line);
     }
-    if (i0 > i1)
-        return;
-    CeilStepper s(2 * static_cast<Wide>(dMinor) * i0 - n, 2 * dMinor, 2 * n);
-    if (bXMajor) {
-        // The steps of one row make one run.
-        auto run = [&](long long row, long long iFirst, long long iLast) {
-            const long long xa = major0 + step * iFirst, xb = major0 + step * iLast;
-            out.Add(static_cast<int>(row), static_cast<int>(std::min(xa, xb)), static_cast<int>(std::max(xa, xb)) + 1);
+    // By top row; then a row at a time, each line crossing it giving one
+    // run, so the set is built in order.
+    auto byTop = [](const LineRuns& a, const LineRuns& b) { return a.Row < b.Row; };
+    if (lines.size() <= 16)
+        InsertionSort(lines, byTop);
+    else
+        std::sort(lines.begin(), lines.end(), byTop);
+    std::vector<LineRuns>& active = arrays.Active;
+    std::vector<std::pair<long long, long long>>& runs = arrays.Runs;
+    size_t next = 0;
+    long long y = 0;
+    while (next < lines.size() || !active.empty()) {
+        if (active.empty())
+            y = lines[next].Row;
+        for (; next < lines.size() && lines[next].Row <= y; ++next)
+            active.push_back(lines[next]);
+        auto add = [&](const LineRuns& line) {
+            set.Add(static_cast<int>(y), static_cast<int>(line.X0), static_cast<int>(line.X1));
         };
-        long long row = minor0 + s.Value(), first = i0;
-        for (long long i = i0 + 1; i <= i1; ++i) {
-            s.Next();
-            const long long y = minor0 + s.Value();
-            if (y != row) {
-                run(row, first, i - 1);
-                row = y;
-                first = i;
-            }
+        if (active.size() == 1) {
+            add(active[0]);
+        } else if (active.size() == 2) {
+            // A closed convex figure's two sides, most of the time.
+            const bool bInOrder = active[0].X0 <= active[1].X0;
+            add(active[bInOrder ? 0 : 1]);
+            add(active[bInOrder ? 1 : 0]);
+        } else {
+            runs.clear();
+            for (const LineRuns& line : active)
+                runs.emplace_back(line.X0, line.X1);
+            auto byStart = [](const auto& a, const auto& b) { return a.first < b.first; };
+            if (runs.size() <= 16)
+                InsertionSort(runs, byStart);
+            else
+                std::sort(runs.begin(), runs.end(), byStart);
+            for (const auto& [x0, x1] : runs)
+                set.Add(static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
         }
-        run(row, first, i1);
-    } else {
-        for (long long i = i0; i <= i1; ++i, s.Next())
-            out.AddPixel(static_cast<int>(minor0 + s.Value()), static_cast<int>(major0 + step * i));
+        size_t kept = 0;
+        for (size_t i = 0; i < active.size(); ++i)
+            if (active[i].Next() && kept++ != i)
+                active[kept - 1] = active[i];
+        active.resize(kept);
+        ++y;
     }
+    return set;
 }
 
 SpanSet Coverage::PolygonFill(std::span<const QPoint> points) const

@@ -23,8 +23,10 @@ class Coverage {
 public:
     explicit Coverage(const QRect& clip);
 
-    // Adds a one-pixel line from a towards b; b itself is left out.
-    void ThinLine(QPoint a, QPoint b, SpanSet& out) const;
+    // One-pixel lines from each point towards the next (from the last back
+    // to the first when bClosed), each leaving out its end, united. Built a
+    // row at a time, in order.
+    SpanSet ThinPath(std::span<const QPoint> points, bool bClosed) const;
 
     // The inside of a closed polygon, filled alternate: pixel (x, y) belongs
     // when the point (x, y) lies inside, left and top edges included.

@@ -166,12 +166,7 @@ Coverage DeviceContext::Clip() const
 
 SpanSet DeviceContext::ThinPath(std::span<const QPoint> points, bool bClosed) const
 {
-    const Coverage cover = Clip();
-    SpanSet pixels;
-    const size_t segments = bClosed ? points.size() : points.size() - 1;
-    for (size_t i = 0; i < segments; ++i)
-        cover.ThinLine(points[i], points[(i + 1) % points.size()], pixels);
-    return pixels;
+    return Clip().ThinPath(points, bClosed);
 }
 
 void DeviceContext::LineTo(int nX, int nY)
