@@ -114,7 +114,18 @@ struct LineRuns {
         m_di = bForward ? 1 : -1;
         m_i = bForward ? i0 : i1;
         m_iStop = bForward ? i1 + 1 : i0 - 1;
-        m_s = CeilStepper(2 * static_cast<Wide>(dMinor) * m_i - n, m_di * 2 * dMinor, 2 * n);
+        if (m_bXMajor) {
+            // A flat line walks its rows, not its steps: step i lies on row
+            // k (from the start) or above while 2·dMinor·i - n <= 2n·k. With
+            // v = ceil(-(2n·k + n) / 2·|dMinor|), stepped a row at a time,
+            // row k's last step is -v going down (dMinor > 0), v going up.
+            m_k = CeilDiv(2 * static_cast<Wide>(dMinor) * m_i - n, 2 * static_cast<Wide>(n));
+            m_bLevel = dMinor == 0;
+            if (!m_bLevel)
+                m_s = CeilStepper(-(2 * static_cast<Wide>(n) * m_k + n), -2 * n, 2 * std::llabs(dMinor));
+        } else {
+            m_s = CeilStepper(2 * static_cast<Wide>(dMinor) * m_i - n, m_di * 2 * dMinor, 2 * n);
+        }
         return Next();
     }
 
@@ -127,31 +138,30 @@ struct LineRuns {
             Row = m_major0 + m_step * m_i;
             X0 = m_minor0 + m_s.Value();
             X1 = X0 + 1;
-            Advance();
+            m_i += m_di;
+            m_s.Next();
             return true;
         }
         // The steps of one row make one run.
-        Row = m_minor0 + m_s.Value();
-        const long long first = m_i;
-        do
-            Advance();
-        while (m_i != m_iStop && m_minor0 + m_s.Value() == Row);
-        const long long xa = m_major0 + m_step * first, xb = m_major0 + m_step * (m_i - m_di);
+        Row = m_minor0 + m_k;
+        long long last = m_iStop - m_di;
+        if (!m_bLevel) {
+            const long long v = m_s.Value();
+            last = m_di > 0 ? std::min(last, -v) : std::max(last, v);
+            m_s.Next();
+        }
+        const long long xa = m_major0 + m_step * m_i, xb = m_major0 + m_step * last;
         X0 = std::min(xa, xb);
         X1 = std::max(xa, xb) + 1;
+        m_i = last + m_di;
+        ++m_k;
         return true;
     }
 
 private:
-    void Advance()
-    {
-        m_i += m_di;
-        if (m_i != m_iStop)
-            m_s.Next();
-    }
-
-    bool m_bXMajor = true;
+    bool m_bXMajor = true, m_bLevel = false;
     long long m_major0 = 0, m_minor0 = 0, m_i = 0, m_iStop = 0;
+    long long m_k = 0; // a flat line's row, from its start
     int m_step = 1, m_di = 1;
     CeilStepper m_s;
 };

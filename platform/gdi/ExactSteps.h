@@ -65,12 +65,12 @@ public:
     void Next()
     {
         // q·den - r + sq·den + sr = (q + sq)·den - (r - sr).
+        // Without a branch: the carry falls as often one way as the other.
         m_q += m_sq;
         m_r -= m_sr;
-        if (m_r < 0) {
-            m_r += m_den;
-            ++m_q;
-        }
+        const long long borrow = m_r >> 63; // -1 when negative
+        m_r += m_den & borrow;
+        m_q -= borrow;
     }
 
 private:
