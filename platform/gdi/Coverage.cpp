@@ -236,25 +236,52 @@ SpanSet Coverage::ThinPath(std::span<const QPoint> points, bool bClosed) const
         auto add = [&](const LineRuns& line) {
             set.Add(static_cast<int>(y), static_cast<int>(line.X0), static_cast<int>(line.X1));
         };
+        // Up to the next line's top, rows crossed by one line or two (a
+        // closed convex figure's sides, most of the time) are walked with
+        // the lines in local copies.
+        const long long yStop = next < lines.size() ? lines[next].Row : std::numeric_limits<long long>::max();
         if (active.size() == 1) {
-            add(active[0]);
-        } else if (active.size() == 2) {
-            // A closed convex figure's two sides, most of the time.
-            const bool bInOrder = active[0].X0 <= active[1].X0;
-            add(active[bInOrder ? 0 : 1]);
-            add(active[bInOrder ? 1 : 0]);
-        } else {
-            runs.clear();
-            for (const LineRuns& line : active)
-                runs.emplace_back(line.X0, line.X1);
-            auto byStart = [](const auto& a, const auto& b) { return a.first < b.first; };
-            if (runs.size() <= 16)
-                InsertionSort(runs, byStart);
-            else
-                std::sort(runs.begin(), runs.end(), byStart);
-            for (const auto& [x0, x1] : runs)
-                set.Add(static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
+            LineRuns a = active[0];
+            bool bA;
+            do {
+                add(a);
+                ++y;
+                bA = a.Next();
+            } while (bA && y < yStop);
+            active.clear();
+            if (bA)
+                active.push_back(a);
+            continue;
         }
+        if (active.size() == 2) {
+            LineRuns a = active[0], b = active[1];
+            bool bA, bB;
+            do {
+                const bool bInOrder = a.X0 <= b.X0;
+                add(bInOrder ? a : b);
+                add(bInOrder ? b : a);
+                ++y;
+                bA = a.Next();
+                bB = b.Next();
+            } while (bA && bB && y < yStop);
+            active.clear();
+            if (bA)
+                active.push_back(a);
+            if (bB)
+                active.push_back(b);
+            continue;
+        }
+        // More lines: this row's runs put in order.
+        runs.clear();
+        for (const LineRuns& line : active)
+            runs.emplace_back(line.X0, line.X1);
+        auto byStart = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (runs.size() <= 16)
+            InsertionSort(runs, byStart);
+        else
+            std::sort(runs.begin(), runs.end(), byStart);
+        for (const auto& [x0, x1] : runs)
+            set.Add(static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
         size_t kept = 0;
         for (size_t i = 0; i < active.size(); ++i)
             if (active[i].Next() && kept++ != i)
