@@ -92,7 +92,7 @@ Pixels FillByCrossings(const std::vector<QPoint>& points, const QRect& clip)
 QPoint RandomPoint(QRandomGenerator& random, const QRect& clip, int nFarPercent)
 {
     if (static_cast<int>(random.bounded(100)) < nFarPercent) {
-        const int far = random.bounded(2) ? 1 << 30 : 100000;
+        const int far = random.bounded(2) ? (1 << 30) - 1 : 100000;
         return {random.bounded(-far, far), random.bounded(-far, far)};
     }
     return {random.bounded(clip.left() - 40, clip.right() + 40), random.bounded(clip.top() - 40, clip.bottom() + 40)};
