@@ -367,8 +367,8 @@ SpanSet Coverage::PolygonFill(std::span<const QPoint> points) const
             // Two edges (a convex figure's left and right): every row up to
             // the next edge's end or start is one run between them.
             const long long yStop = std::min(nextEnd, next < byTop.size() ? byTop[next].YTop : nextEnd);
-            Edge& a = active[0];
-            Edge& b = active[1];
+            // The edges in local copies, as the set's stores cannot touch them.
+            Edge a = active[0], b = active[1];
             for (;;) {
                 const long long xa = a.X0 + a.Step.Value(), xb = b.X0 + b.Step.Value();
                 fill(y, std::min(xa, xb), std::max(xa, xb));
@@ -377,6 +377,8 @@ SpanSet Coverage::PolygonFill(std::span<const QPoint> points) const
                 a.Step.Next();
                 b.Step.Next();
             }
+            active[0] = a;
+            active[1] = b;
         } else {
             xs.clear();
             for (const Edge& e : active)
