@@ -292,7 +292,7 @@ SpanSet Coverage::ThinPath(std::span<const QPoint> points, bool bClosed) const
     return set;
 }
 
-SpanSet Coverage::PolygonFill(std::span<const QPoint> points) const
+SpanSet Coverage::PolygonFill(std::span<const QPoint> points, const SpanSet* pLess) const
 {
     SpanSet set;
     const size_t n = points.size();
@@ -345,11 +345,26 @@ SpanSet Coverage::PolygonFill(std::span<const QPoint> points) const
     std::vector<Edge>& active = arrays.Active;
     std::vector<long long>& xs = arrays.Xs;
     const long long xLo = m_clip.left(), xHi = m_clip.right() + 1LL;
-    // Pixels whose x lies in [xa, xb).
+    // Pixels whose x lies in [xa, xb), less those of the runs to leave out,
+    // which come in the same order as the rows and their runs.
+    const std::span<const SpanSet::Span> less = pLess ? pLess->Spans() : std::span<const SpanSet::Span>();
+    size_t j = 0;
     auto fill = [&](long long row, long long xa, long long xb) {
-        const long long x0 = std::max(xa, xLo), x1 = std::min(xb, xHi);
-        if (x0 < x1)
-            set.Add(static_cast<int>(row), static_cast<int>(x0), static_cast<int>(x1));
+        const long long from = std::max(xa, xLo), to = std::min(xb, xHi);
+        if (from >= to)
+            return;
+        const int y = static_cast<int>(row), x1 = static_cast<int>(to);
+        int x0 = static_cast<int>(from);
+        while (j < less.size() && (less[j].Y < y || (less[j].Y == y && less[j].X1 <= x0)))
+            ++j;
+        for (size_t k = j; k < less.size() && less[k].Y == y && less[k].X0 < x1; ++k) {
+            if (less[k].X0 > x0)
+                set.Add(y, x0, less[k].X0);
+            x0 = std::max(x0, less[k].X1);
+            if (x0 >= x1)
+                return;
+        }
+        set.Add(y, x0, x1);
     };
     size_t next = 0;
     long long y = yFirst, nextEnd = 0;

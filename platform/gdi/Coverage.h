@@ -29,8 +29,10 @@ public:
     SpanSet ThinPath(std::span<const QPoint> points, bool bClosed) const;
 
     // The inside of a closed polygon, filled alternate: pixel (x, y) belongs
-    // when the point (x, y) lies inside, left and top edges included.
-    SpanSet PolygonFill(std::span<const QPoint> points) const;
+    // when the point (x, y) lies inside, left and top edges included. Less
+    // the pixels of *pLess when given (what a pen paints over the inside),
+    // left out as the rows are filled.
+    SpanSet PolygonFill(std::span<const QPoint> points, const SpanSet* pLess = nullptr) const;
 
     // The region a pen of nWidth (> 1) pixels paints along the path: each
     // segment a band about it (sides as PenShape::BandSides gives them), the

@@ -196,19 +196,21 @@ void DeviceContext::Polygon(std::span<const QPoint> points)
     if (points.size() < 2)
         return;
     const Coverage cover = Clip();
-    SpanSet inside = cover.PolygonFill(points);
     SpanSet thin;
     SpanSet wide;
+    const SpanSet* pPen = nullptr;
     if (!m_pen.Null) {
         if (m_pen.Width <= 1) {
             thin = ThinPath(points, true);
-            inside.Subtract(thin);
+            pPen = &thin;
         } else {
             wide = cover.WidePath(points, m_pen.Width, true);
-            inside.Subtract(wide);
+            pPen = &wide;
         }
     }
-    PaintBrush(inside, m_brush, m_nRop);
+    // The inside less what the pen paints, unless no brush paints it.
+    if (m_brush.Style != Brush::Null)
+        PaintBrush(cover.PolygonFill(points, pPen), m_brush, m_nRop);
     PaintOutline(thin, wide);
 }
 

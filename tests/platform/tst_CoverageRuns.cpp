@@ -1,7 +1,8 @@
 // Span sets, thin paths and polygon fills against plain per-pixel answers:
 // a set's runs put in order however they arrive, the lines of a path built
-// row by row against each line's steps, a polygon's inside against the
-// count of its edges' crossings, for many random figures and clips.
+// row by row against each line's steps, a polygon's inside (whole, and less
+// its outline) against the count of its edges' crossings, for many random
+// figures and clips.
 #include "platform/gdi/Coverage.h"
 #include "platform/gdi/ExactSteps.h"
 
@@ -255,8 +256,15 @@ void tst_CoverageRuns::polygonFillMatchesCrossings()
             else
                 points.push_back(RandomPoint(random, clip, nFarPercent));
         }
-        const SpanSet fill = Coverage(clip).PolygonFill(points);
-        QCOMPARE(RunsOf(fill), RunsOf(FillByCrossings(points, clip)));
+        const Coverage cover(clip);
+        Pixels inside = FillByCrossings(points, clip);
+        QCOMPARE(RunsOf(cover.PolygonFill(points)), RunsOf(inside));
+        // Less the outline a thin pen paints over it, as the rows are filled.
+        const SpanSet outline = cover.ThinPath(points, true);
+        for (const SpanSet::Span& s : outline.Spans())
+            for (int x = s.X0; x < s.X1; ++x)
+                inside.erase({s.Y, x});
+        QCOMPARE(RunsOf(cover.PolygonFill(points, &outline)), RunsOf(inside));
     }
 }
 
