@@ -234,7 +234,7 @@ SpanSet Coverage::ThinPath(std::span<const QPoint> points, bool bClosed) const
         for (; next < lines.size() && lines[next].Row <= y; ++next)
             active.push_back(lines[next]);
         auto add = [&](const LineRuns& line) {
-            set.Add(static_cast<int>(y), static_cast<int>(line.X0), static_cast<int>(line.X1));
+            set.AddInOrder(static_cast<int>(y), static_cast<int>(line.X0), static_cast<int>(line.X1));
         };
         // Up to the next line's top, rows crossed by one line or two (a
         // closed convex figure's sides, most of the time) are walked with
@@ -281,7 +281,7 @@ SpanSet Coverage::ThinPath(std::span<const QPoint> points, bool bClosed) const
         else
             std::sort(runs.begin(), runs.end(), byStart);
         for (const auto& [x0, x1] : runs)
-            set.Add(static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
+            set.AddInOrder(static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
         size_t kept = 0;
         for (size_t i = 0; i < active.size(); ++i)
             if (active[i].Next() && kept++ != i)

@@ -48,6 +48,20 @@ public:
         m_spans.push_back({nY, nX0, nX1});
     }
     void AddPixel(int nX, int nY) { Add(nY, nX, nX + 1); }
+    // Adds a run that comes after every run of the set (a later row, or
+    // the same row from no further left than the last run begins), as a
+    // figure built row by row gives them: with none of Add's checks.
+    void AddInOrder(int nY, int nX0, int nX1)
+    {
+        if (!m_spans.empty()) {
+            Span& last = m_spans.back();
+            if (last.Y == nY && nX0 <= last.X1) {
+                last.X1 = std::max(last.X1, nX1);
+                return;
+            }
+        }
+        m_spans.push_back({nY, nX0, nX1});
+    }
     void Add(const SpanSet& other);
     // Removes the pixels of other.
     void Subtract(const SpanSet& other);
