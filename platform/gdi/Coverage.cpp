@@ -359,12 +359,12 @@ SpanSet Coverage::PolygonFill(std::span<const QPoint> points, const SpanSet* pLe
             ++j;
         for (size_t k = j; k < less.size() && less[k].Y == y && less[k].X0 < x1; ++k) {
             if (less[k].X0 > x0)
-                set.Add(y, x0, less[k].X0);
+                set.AddInOrder(y, x0, less[k].X0);
             x0 = std::max(x0, less[k].X1);
             if (x0 >= x1)
                 return;
         }
-        set.Add(y, x0, x1);
+        set.AddInOrder(y, x0, x1);
     };
     size_t next = 0;
     long long y = yFirst, nextEnd = 0;
