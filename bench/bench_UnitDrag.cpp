@@ -204,7 +204,7 @@ void BM_RotateStep(benchmark::State& state)
     auto rotating = Window(n, kind, true), moving = Window(n, kind, true);
     RunAgainst(state, RotateSteps(*rotating), MoveSteps(*moving));
 }
-BENCHMARK(BM_RotateStep)->ArgsProduct({{1000}, {-1, 4, 5}})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RotateStep)->ArgsProduct({{1000}, {-1, 1, 2, 3, 4, 5, 6}})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Repaint(benchmark::State& state)
 {
@@ -300,7 +300,7 @@ void BM_TurnedRepaint(benchmark::State& state)
     RunAgainst(
         state, [&] { turned->RepaintCanvas(); }, [&] { upright->RepaintCanvas(); });
 }
-BENCHMARK(BM_TurnedRepaint)->ArgsProduct({{1000}, {-1, 4, 5}})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurnedRepaint)->ArgsProduct({{1000}, {-1, 1, 2, 3, 4, 5, 6}})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }
 
