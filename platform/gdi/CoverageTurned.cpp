@@ -24,6 +24,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <span>
 
 namespace {
 
@@ -144,6 +145,14 @@ struct Cut {
     bool bSample;
 };
 
+// The walk's arrays.
+struct Scratch {
+    std::vector<QPoint> Walk;
+    std::vector<Stay> Stays;
+    std::vector<double> Crossings;
+    std::vector<TurnedOutline::Run> Runs;
+};
+
 } // namespace
 
 Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, int nParts) const
@@ -210,10 +219,14 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     size_t nPieces = 0;
     // The pixels in order, a pixel entered twice running kept once; the
     // stays that may hold no sample are set apart (back: the last pixel's).
-    std::vector<QPoint> walk;
+    // Kept by the thread from figure to figure: no allocation once warm.
+    thread_local Scratch scratch;
+    std::vector<QPoint>& walk = scratch.Walk;
+    std::vector<Stay>& stays = scratch.Stays;
+    std::vector<double>& crossings = scratch.Crossings;
+    walk.clear();
+    stays.clear();
     walk.reserve(static_cast<size_t>(std::min(4 * (e.Rx + e.Ry) + 16, 4.0 * (m_clip.width() + m_clip.height()) + 16)));
-    std::vector<Stay> stays;
-    std::vector<double> crossings;
     long long back = -1;
     auto enter = [&](long long x, long long y, const Stay* stay) {
         const QPoint q(static_cast<int>(x), static_cast<int>(y));
@@ -382,7 +395,17 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         // its square, so a larger |G| keeps the crossing further away.
         const double cs = 4 * chordSure, margin = 1 + 1e-9;
         const double csA = static_cast<double>(A) * cs * cs, csC = static_cast<double>(C) * cs * cs;
+        // The bounds' largest at any corner the walk meets (|dx| and |dy|
+        // within the box and a pixel more): a larger |G| is never near, told
+        // by one comparison of integers.
+        const double dXMost = 4 * (e.Rx + 2), dYMost = 4 * (e.Ry + 2), k = std::abs(static_cast<double>(K));
+        const double wMost = static_cast<double>(C) * dYMost + k * dXMost;
+        const double wxMost = static_cast<double>(A) * dXMost + k * dYMost;
+        const double farD = std::min(2 * wMost * cs + csC, 2 * wxMost * cs + csA) * margin * (1 + 1e-9);
+        const long long far = static_cast<long long>(std::ceil(std::min(farD, 0x1p62)));
         auto nearCorner = [&](long long gQ, long long wQ, long long wxQ) {
+            if (gQ >= far || gQ <= -far)
+                return false;
             const double onColumn = 2 * std::abs(static_cast<double>(wQ)) * cs + csC;
             const double onRow = 2 * std::abs(static_cast<double>(wxQ)) * cs + csA;
             return std::abs(static_cast<double>(gQ)) < std::min(onColumn, onRow) * margin;
@@ -528,8 +551,8 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         walk.pop_back();
 
     // Thinned, and for the sets its runs gathered on the way.
-    std::vector<TurnedOutline::Run> runs;
-    TurnedOutline::Thin(walk, m_clip, nParts & Sets ? &runs : nullptr);
+    const std::span<const TurnedOutline::Run> runs
+        = TurnedOutline::Thin(walk, m_clip, nParts & Sets ? &scratch.Runs : nullptr);
     const std::vector<QPoint>& thin = walk;
 
     if (nParts & Path) {

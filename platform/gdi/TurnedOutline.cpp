@@ -18,13 +18,12 @@ inline double Floor(double v)
 }
 
 template <bool bRuns>
-void ThinWalk(std::vector<QPoint>& walk, const QRect& clip, std::vector<TurnedOutline::Run>* runs)
+std::span<const TurnedOutline::Run> ThinWalk(std::vector<QPoint>& walk, const QRect& clip,
+                                             std::vector<TurnedOutline::Run>* runs)
 {
     const size_t n = walk.size();
-    if (runs)
-        runs->clear();
     if (n == 0)
-        return;
+        return {};
     const int clipL = clip.left(), clipR = clip.right(), clipT = clip.top(), clipB = clip.bottom();
     const QPoint first = walk[0];
     QPoint prev = walk[n - 1];
@@ -32,12 +31,13 @@ void ThinWalk(std::vector<QPoint>& walk, const QRect& clip, std::vector<TurnedOu
     // Without branches on the pixels: which go is as good as random. (The
     // tests are combined with & and |, which do not branch as && and ||
     // may.) A run is stored again with each pixel that widens it, and the
-    // next one is stored past it.
+    // next one is stored past it; slot 0 takes the pixels before the first.
     TurnedOutline::Run* out = nullptr;
     TurnedOutline::Run run{std::numeric_limits<int>::min(), 0, -2};
     size_t nRuns = 0;
     if constexpr (bRuns) {
-        runs->resize(n + 1);
+        if (runs->size() < n + 1)
+            runs->resize(n + 1);
         out = runs->data();
     }
     for (size_t i = 0; i < n; ++i) {
@@ -64,20 +64,17 @@ void ThinWalk(std::vector<QPoint>& walk, const QRect& clip, std::vector<TurnedOu
         kept += bKeep;
     }
     walk.resize(kept);
-    if constexpr (bRuns) {
-        runs->erase(runs->begin());
-        runs->resize(nRuns);
-    }
+    if constexpr (bRuns)
+        return {out + 1, nRuns};
+    return {};
 }
 
 } // namespace
 
-void TurnedOutline::Thin(std::vector<QPoint>& walk, const QRect& clip, std::vector<Run>* pRuns)
+std::span<const TurnedOutline::Run> TurnedOutline::Thin(std::vector<QPoint>& walk, const QRect& clip,
+                                                        std::vector<Run>* pRuns)
 {
-    if (pRuns)
-        ThinWalk<true>(walk, clip, pRuns);
-    else
-        ThinWalk<false>(walk, clip, nullptr);
+    return pRuns ? ThinWalk<true>(walk, clip, pRuns) : ThinWalk<false>(walk, clip, nullptr);
 }
 
 void TurnedOutline::Sets(const QRect& clip, const Conic& e, std::span<const QPoint> thin, std::span<const Run> runs,
@@ -93,7 +90,12 @@ void TurnedOutline::Sets(const QRect& clip, const Conic& e, std::span<const QPoi
         int X0[kRuns], X1[kRuns];
     };
     const size_t nRows = yMax >= yMin ? static_cast<size_t>(yMax - yMin + 1) : 0;
-    std::vector<RowRuns> rows(nRows, RowRuns{0, {}, {}});
+    // Kept by the thread from figure to figure; only the counts need clearing.
+    thread_local std::vector<RowRuns> rows;
+    if (rows.size() < nRows)
+        rows.resize(nRows);
+    for (size_t i = 0; i < nRows; ++i)
+        rows[i].Count = 0;
     bool bRows = true;
     for (const Run& r : runs) {
         if (r.Y < yMin || r.Y > yMax || rows[static_cast<size_t>(r.Y - yMin)].Count == kRuns) {
@@ -110,7 +112,6 @@ void TurnedOutline::Sets(const QRect& clip, const Conic& e, std::span<const QPoi
         // Not a curve's few runs a row (a flat figure folding on itself):
         // the general way.
         outline = Coverage::FromPixels(thin);
-        rows.clear();
     }
 
     const double det = e.Det, a = e.A, k = e.K, c = e.C;

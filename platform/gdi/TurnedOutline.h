@@ -23,8 +23,9 @@ public:
     // pixel kept before it and the one after it touch, so every staircase
     // loses its corners; only the clip's pixels are kept. With pRuns, the
     // kept pixels are also gathered into runs as they come, each pixel of a
-    // run touching the run so far.
-    static void Thin(std::vector<QPoint>& walk, const QRect& clip, std::vector<Run>* pRuns);
+    // run touching the run so far, in *pRuns's room (grown as needed): the
+    // runs are returned.
+    static std::span<const Run> Thin(std::vector<QPoint>& walk, const QRect& clip, std::vector<Run>* pRuns);
 
     // The ellipse A·dx² - 2K·dx·dy + C·dy² = Det² about (Cx, Cy), Ry its
     // reach up and down.
