@@ -65,12 +65,13 @@ public:
     // nearly halfway between. With Pen, what a pen nPenWidth (> 1) pixels
     // wide paints along the path (as WideOutline would), built from the
     // rows without listing the path's pixels.
-    enum Parts { Sets = 1, Path = 2, WidePen = 4, Inside = 8, Pen = 16 };
+    enum Parts { Sets = 1, Path = 2, WidePen = 4, Inside = 8, Pen = 16, Outline = 32 };
     Ellipse UprightEllipse(int nLeft, int nTop, int nRight, int nBottom, int nParts, int nPenWidth = 0) const;
 
     // The ellipse C + u·cos t + v·sin t (pixel coordinates): the pixels its
-    // curve passes through, thinned to one pixel along it; its sets, its
-    // path or both (WidePen does not apply).
+    // curve passes through, thinned to one pixel along it; its sets (with
+    // Outline the outline's alone, for a figure no brush fills), its path
+    // or both (WidePen does not apply).
     Ellipse TurnedEllipse(QPointF centre, QPointF u, QPointF v, int nParts = Sets | Path) const;
 
     // The part of a closed outline (in order, as above, round centre) from

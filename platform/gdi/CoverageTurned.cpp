@@ -220,7 +220,9 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     // The pixels in order, a pixel entered twice running kept once; the
     // stays that may hold no sample are set apart (back: the last pixel's).
     // Kept by the thread from figure to figure: no allocation once warm.
-    thread_local Scratch scratch;
+    // Moved in and out, so the loops reach plain locals.
+    thread_local Scratch spare;
+    Scratch scratch = std::move(spare);
     std::vector<QPoint>& walk = scratch.Walk;
     std::vector<Stay>& stays = scratch.Stays;
     std::vector<double>& crossings = scratch.Crossings;
@@ -552,7 +554,7 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
 
     // Thinned, and for the sets its runs gathered on the way.
     const std::span<const TurnedOutline::Run> runs
-        = TurnedOutline::Thin(walk, m_clip, nParts & Sets ? &scratch.Runs : nullptr);
+        = TurnedOutline::Thin(walk, m_clip, nParts & (Sets | Outline) ? &scratch.Runs : nullptr);
     const std::vector<QPoint>& thin = walk;
 
     if (nParts & Path) {
@@ -581,8 +583,9 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
             std::sort(path.begin(), path.end(), less);
         path.erase(std::unique(path.begin(), path.end()), path.end());
     }
-    if (nParts & Sets)
+    if (nParts & (Sets | Outline))
         TurnedOutline::Sets(m_clip, {e.Cx, e.Cy, e.Ry, e.A, e.K, e.C, e.Det}, thin, runs, crossings, result.Outline,
-                            result.Inside);
+                            nParts & Sets ? &result.Inside : nullptr);
+    spare = std::move(scratch);
     return result;
 }

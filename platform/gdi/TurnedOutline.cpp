@@ -78,7 +78,7 @@ std::span<const TurnedOutline::Run> TurnedOutline::Thin(std::vector<QPoint>& wal
 }
 
 void TurnedOutline::Sets(const QRect& clip, const Conic& e, std::span<const QPoint> thin, std::span<const Run> runs,
-                         std::vector<double>& scratch, SpanSet& outline, SpanSet& inside)
+                         std::vector<double>& scratch, SpanSet& outline, SpanSet* pInside)
 {
     const int clipL = clip.left(), clipR = clip.right(), clipT = clip.top(), clipB = clip.bottom();
     // The curve's rows, a pixel more for rounding, within the clip.
@@ -90,8 +90,10 @@ void TurnedOutline::Sets(const QRect& clip, const Conic& e, std::span<const QPoi
         int X0[kRuns], X1[kRuns];
     };
     const size_t nRows = yMax >= yMin ? static_cast<size_t>(yMax - yMin + 1) : 0;
-    // Kept by the thread from figure to figure; only the counts need clearing.
-    thread_local std::vector<RowRuns> rows;
+    // Kept by the thread from figure to figure (moved in and out, so the
+    // loops reach a plain local); only the counts need clearing.
+    thread_local std::vector<RowRuns> spare;
+    std::vector<RowRuns> rows = std::move(spare);
     if (rows.size() < nRows)
         rows.resize(nRows);
     for (size_t i = 0; i < nRows; ++i)
@@ -115,13 +117,16 @@ void TurnedOutline::Sets(const QRect& clip, const Conic& e, std::span<const QPoi
     }
 
     const double det = e.Det, a = e.A, k = e.K, c = e.C;
-    const bool bInside = std::abs(det) >= 1e-9 && a > 0;
+    SpanSet none;
+    SpanSet& inside = pInside ? *pInside : none;
+    const bool bInside = pInside && std::abs(det) >= 1e-9 && a > 0;
     const double y0d = std::max(std::ceil(e.Cy - e.Ry), static_cast<double>(clipT));
     const double y1d = std::min(std::floor(e.Cy + e.Ry), static_cast<double>(clipB));
     const int yFirst = static_cast<int>(y0d), nInside = bInside && y1d >= y0d ? static_cast<int>(y1d) - yFirst + 1 : 0;
     // The rows' ends first, all together, as none waits for another.
     scratch.resize(static_cast<size_t>(3 * nInside));
-    inside.Reserve(static_cast<size_t>(nInside) + 4);
+    if (pInside)
+        inside.Reserve(static_cast<size_t>(nInside) + 4);
     double* discs = scratch.data();
     double* los = discs + nInside;
     double* his = los + nInside;
@@ -181,6 +186,7 @@ void TurnedOutline::Sets(const QRect& clip, const Conic& e, std::span<const QPoi
         }
         inside.Add(y, from, to);
     }
-    if (!bRows)
+    if (!bRows && pInside)
         inside.Subtract(outline);
+    spare = std::move(rows);
 }

@@ -36,7 +36,8 @@ public:
     // The sets for the clip: the outline from its runs (a row of a convex
     // curve holds few; with more, from the thinned pixels), the inside row
     // by row the pixels whose centre lies strictly inside the curve, less
-    // the outline. scratch is room the caller lends.
+    // the outline (without pInside, the outline alone). scratch is room the
+    // caller lends.
     static void Sets(const QRect& clip, const Conic& e, std::span<const QPoint> thin, std::span<const Run> runs,
-                     std::vector<double>& scratch, SpanSet& outline, SpanSet& inside);
+                     std::vector<double>& scratch, SpanSet& outline, SpanSet* pInside);
 };

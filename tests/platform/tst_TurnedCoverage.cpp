@@ -224,6 +224,10 @@ void tst_TurnedCoverage::sameAsSampled()
             QVERIFY2(Within(sets.Inside, inner)
                          == Within(SampledInside(clip, box.Centre, box.U, box.V, outline), inner),
                      qPrintable(where + ": inside"));
+            // Asked for alone, the same outline and no inside.
+            const Coverage::Ellipse alone = cover.TurnedEllipse(box.Centre, box.U, box.V, Coverage::Outline);
+            QVERIFY2(Within(alone.Outline, clip) == Within(sets.Outline, clip) && alone.Inside.IsEmpty(),
+                     qPrintable(where + ": outline alone"));
             // Arcs between rays through the box's corners and side middles.
             const QPointF rays[3] = {QPointF(box.Corners[1]), QPointF(box.Corners[3]),
                                      (QPointF(box.Corners[0]) + QPointF(box.Corners[1])) / 2};
