@@ -342,7 +342,9 @@ void DeviceContext::EllipseInBox(const std::array<QPoint, 4>& aCorners)
     QPointF centre, u, v;
     BoxAxes(aCorners, centre, u, v);
     const bool bWide = !m_pen.Null && m_pen.Width > 1;
-    PaintEllipse(Clip().TurnedEllipse(centre, u, v, bWide ? Coverage::Sets | Coverage::Path : Coverage::Sets));
+    // Without a brush a thin pen's outline is all there is to paint.
+    const int nThin = m_pen.Null || m_brush.Style != Brush::Null ? Coverage::Sets : Coverage::Outline;
+    PaintEllipse(Clip().TurnedEllipse(centre, u, v, bWide ? Coverage::Sets | Coverage::Path : nThin));
 }
 
 void DeviceContext::ArcInBox(const std::array<QPoint, 4>& aCorners, QPoint ptStart, QPoint ptEnd)
