@@ -70,6 +70,24 @@ void Within(long long& a, long long& b, int s, long long lo, long long hi)
     }
 }
 
+// acos(z) within 2.2e-8 (a polynomial in |z| times sqrt(1 - |z|)), far
+// cheaper than the library's; NearError bounds it with room to spare.
+constexpr double NearError = 1e-7;
+inline double AcosNear(double z)
+{
+    const double a = std::abs(z);
+    double p = -0.0012624911;
+    p = p * a + 0.0066700901;
+    p = p * a - 0.0170881256;
+    p = p * a + 0.0308918810;
+    p = p * a - 0.0501743046;
+    p = p * a + 0.0889789874;
+    p = p * a - 0.2145988016;
+    p = p * a + 1.5707963050;
+    const double r = std::sqrt(1 - a) * p;
+    return z < 0 ? std::numbers::pi - r : r;
+}
+
 // One piece between two cuts: it runs the way Sx, Sy (0 when that
 // coordinate does not change at all) and lies on one half of the curve
 // between top and bottom, and on one between right and left.
@@ -115,18 +133,24 @@ struct Curve {
         const double s = AbsDet * std::sqrt(std::max(0.0, A - dy * dy));
         return Cx + (K * dy + (bRight ? s : -s)) * InvA;
     }
-    // t where the piece crosses a row's line (y known) or a column's.
+    // t where the piece crosses a row's line (y known) or a column's. With
+    // bNear, within NearError of it by AcosNear, or NaN where t is so near
+    // 0 that the piece's own turn is in doubt.
+    template <bool bNear = false>
     double TOnPiece(const Piece& p, double x, double y) const
     {
+        const auto acos = [](double z) { return bNear ? AcosNear(z) : std::acos(z); };
         double t;
         if (!std::isnan(y) && A > 0) {
-            const double a = std::acos(std::clamp(-(y - Cy) / Ry, -1.0, 1.0));
+            const double a = acos(std::clamp(-(y - Cy) / Ry, -1.0, 1.0));
             t = p.bAfterTop ? TTop + a : TTop - a;
         } else {
-            const double a = std::acos(std::clamp((x - Cx) / Rx, -1.0, 1.0));
+            const double a = acos(std::clamp((x - Cx) / Rx, -1.0, 1.0));
             t = p.bAfterRight ? TRight + a : TRight - a;
         }
         t = Turn(t);
+        if (bNear && (t < 1e-6 || t > TwoPi - 1e-6))
+            return Unknown;
         // The piece's own turn: near t = 0 a crossing may come out as 2pi.
         if (t > p.T1 && t - TwoPi >= p.T0 - 1e-9)
             t -= TwoPi;
@@ -519,6 +543,7 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     // enough in it, or a multiple of h lies strictly between the t it
     // entered and the t it left at.
     size_t firstDropped = walk.size();
+    const double sureG = NearError / h + 1e-9;
     for (Stay& s : stays) {
         if (s.bSampled)
             continue;
@@ -526,11 +551,23 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         const double dy = std::isnan(s.InY) || std::isnan(s.OutY) ? 0 : s.OutY - s.InY;
         if (dx * dx + dy * dy >= chordSure * chordSure)
             continue;
-        auto g = [&](double dG, int nPiece, double dX, double dY) {
-            return std::isnan(dG) ? e.TOnPiece(pieces[static_cast<size_t>(nPiece)], dX, dY) / h : dG;
+        auto g = [&]<bool bNear>(double dG, int nPiece, double dX, double dY) {
+            return std::isnan(dG) ? e.TOnPiece<bNear>(pieces[static_cast<size_t>(nPiece)], dX, dY) / h : dG;
         };
-        const double gIn = g(s.InG, s.InPiece, s.InX, s.InY), gOut = g(s.OutG, s.OutPiece, s.OutX, s.OutY);
-        if (std::floor(gIn) + 1 < gOut)
+        // First with the near acos: the answer stands where neither end's
+        // error could move it past a whole sample.
+        const double gInNear = g.operator()<true>(s.InG, s.InPiece, s.InX, s.InY);
+        const double gOutNear = g.operator()<true>(s.OutG, s.OutPiece, s.OutX, s.OutY);
+        const double next = std::floor(gInNear) + 1;
+        bool bSampled;
+        if (gInNear - sureG >= next - 1 && gInNear + sureG < next && std::abs(gOutNear - next) > sureG) {
+            bSampled = next < gOutNear;
+        } else {
+            const double gIn = g.operator()<false>(s.InG, s.InPiece, s.InX, s.InY);
+            const double gOut = g.operator()<false>(s.OutG, s.OutPiece, s.OutX, s.OutY);
+            bSampled = std::floor(gIn) + 1 < gOut;
+        }
+        if (bSampled)
             continue;
         walk[s.Index] = QPoint(std::numeric_limits<int>::min(), 0);
         firstDropped = std::min(firstDropped, s.Index);
