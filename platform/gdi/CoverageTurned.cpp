@@ -544,6 +544,29 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     // entered and the t it left at.
     size_t firstDropped = walk.size();
     const double sureG = NearError / h + 1e-9;
+    // Within this of a whole sample an end may hold it (t from acos is far
+    // nearer than that).
+    constexpr double TieG = 1e-6;
+    // The pixel of sample k as the samples are taken: t by halving a 64th
+    // of a turn, the point rounded halves to even.
+    auto sampleAt = [&](long long k) {
+        const long long n = static_cast<long long>(samples), per = n / 64;
+        k = ((k % n) + n) % n;
+        const long long i = k / per;
+        long long j = k % per;
+        double t0 = 2 * std::numbers::pi * i / 64, t1 = 2 * std::numbers::pi * (i + 1) / 64;
+        for (long long half = per / 2; half >= 1; half /= 2) {
+            const double tm = (t0 + t1) / 2;
+            if (j >= half) {
+                t0 = tm;
+                j -= half;
+            } else {
+                t1 = tm;
+            }
+        }
+        const QPointF q = centre + u * std::cos(t0) + v * std::sin(t0);
+        return QPoint(static_cast<int>(RoundHalfEven(q.x())), static_cast<int>(RoundHalfEven(q.y())));
+    };
     for (Stay& s : stays) {
         if (s.bSampled)
             continue;
@@ -565,7 +588,15 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         } else {
             const double gIn = g.operator()<false>(s.InG, s.InPiece, s.InX, s.InY);
             const double gOut = g.operator()<false>(s.OutG, s.OutPiece, s.OutX, s.OutY);
-            bSampled = std::floor(gIn) + 1 < gOut;
+            bSampled = std::floor(gIn + TieG) + 1 < gOut - TieG;
+            // A sample on the stay's edge (where t is a multiple of an
+            // eighth turn and u and v have equal or opposite parts, exactly)
+            // lies in the pixel its rounding gives.
+            for (const double gEnd : {gIn, gOut}) {
+                const long long k = RoundHalfEven(gEnd);
+                if (!bSampled && std::abs(gEnd - static_cast<double>(k)) <= TieG)
+                    bSampled = sampleAt(k) == walk[s.Index];
+            }
         }
         if (bSampled)
             continue;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace {
 
@@ -193,6 +194,23 @@ void tst_TurnedCoverage::sameAsSampled_data()
     QTest::newRow("clipped") << 300 << 200 << QRect(180, 160, 90, 70) << 0;
     QTest::newRow("clipped, sheared") << 260 << 90 << QRect(100, 200, 120, 30) << 11;
     QTest::newRow("far larger than the clip") << 5000 << 3000 << QRect(-50, -50, 600, 600) << 3;
+    // Where u and v have opposite x parts (equal y parts), the samples at an
+    // odd eighth of a turn fall on a pixel's edge.
+    QTest::newRow("a sample on an edge") << 146 << 73 << room << 3;
+    QTest::newRow("a sample on an edge, clipped") << 270 << 53 << QRect(87, 175, 140, 110) << -23;
+    // Sizes, shears and clips at random (a fixed seed), where the rules'
+    // rare ties and short stays fall where no row above put them.
+    std::mt19937 random(1);
+    for (int i = 0; i < 8; ++i) {
+        const int width = std::uniform_int_distribution(2, 320)(random);
+        const int height = std::uniform_int_distribution(0, 220)(random);
+        const int shear = std::uniform_int_distribution(-30, 30)(random);
+        const bool bClipped = i % 2 == 1;
+        const int x = std::uniform_int_distribution(60, 220)(random), y = std::uniform_int_distribution(60, 220)(random);
+        const QRect clip = bClipped ? QRect(x, y, 140, 110) : room;
+        QTest::addRow("random %d: %dx%d, shear %d%s", i, width, height, shear, bClipped ? ", clipped" : "")
+            << width << height << clip << shear;
+    }
 }
 
 void tst_TurnedCoverage::sameAsSampled()
