@@ -116,18 +116,13 @@ int main(int argc, char** argv)
                 return 1;
             }
             env.insert(kChild, QString());
-            env.insert("DISPLAY", QString::fromLatin1(server.Display));
-            env.insert("QT_QPA_PLATFORM", "xcb");
-            env.remove("WAYLAND_DISPLAY");
+            PointAtDisplay(env, server.Display);
         }
         qInfo("%s", desktop.Name);
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
-        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
+        const int nChild = RunSelfAsChild(env);
+        if (nChild < 0)
             return 1;
-        nResult = std::max(nResult, child.exitCode());
+        nResult = std::max(nResult, nChild);
         if (!bInstalled)
             break;
     }

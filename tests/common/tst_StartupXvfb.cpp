@@ -91,9 +91,7 @@ private:
     QProcess& Start(const QStringList& args, const QString& sProgram = MOSAIC_EXE)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", QString::fromLatin1(m_server.Display));
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.remove("WAYLAND_DISPLAY");
+        PointAtDisplay(env, m_server.Display);
         env.insert("XDG_RUNTIME_DIR", m_runtime->path());
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(env);

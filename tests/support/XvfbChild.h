@@ -39,17 +39,10 @@ int RunOnPrivateXvfb(int argc, char** argv, const char* sChildDisplay, const QSt
             return 1;
         }
         env.insert(sChildDisplay, QString::fromLatin1(server.Display));
-        env.insert("DISPLAY", QString::fromLatin1(server.Display));
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.remove("WAYLAND_DISPLAY");
+        PointAtDisplay(env, server.Display);
     }
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
-        return 1;
-    return child.exitCode();
+    const int nResult = RunSelfAsChild(env);
+    return nResult < 0 ? 1 : nResult;
 }
 
 // Makes xclip own the clipboard with bytes as its sType target (plain text

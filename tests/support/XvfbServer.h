@@ -3,6 +3,7 @@
 // display number it picks itself, stopped when the object goes.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -49,3 +50,25 @@ public:
 private:
     QProcess m_process;
 };
+
+// Sends a child's Qt to the display (and not to a Wayland one).
+inline void PointAtDisplay(QProcessEnvironment& env, const QByteArray& display)
+{
+    env.insert("DISPLAY", QString::fromLatin1(display));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("WAYLAND_DISPLAY");
+}
+
+// Runs this test program again as a child with env and the same
+// arguments, its output passed through; its exit code, or -1 when it
+// crashed or did not run.
+inline int RunSelfAsChild(const QProcessEnvironment& env)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return child.exitCode();
+}
