@@ -56,13 +56,13 @@ QStringList AtomNames(Display* dpy, Window w, const char* sProperty)
 QStringList AllowedActions(Display* dpy, const QWidget& window)
 {
     QStringList actions;
-    QTest::qWaitFor(
+    const bool bSet = QTest::qWaitFor(
         [&] {
             actions = AtomNames(dpy, window.winId(), "_NET_WM_ALLOWED_ACTIONS");
             return !actions.isEmpty();
         },
         10000);
-    return actions;
+    return bSet ? actions : QStringList();
 }
 
 // The manager has let go of the window (ICCCM: WM_STATE withdrawn or gone).
