@@ -110,6 +110,22 @@ struct Stay {
     bool bSampled;
 };
 
+// The stay s going on in the same pixel, as more (or, without more, sure
+// to be sampled, and so no stay at all: nStay, the last stay's number,
+// -1 then).
+void GoOn(Stay& s, const Stay* more, long long& nStay)
+{
+    if (more) {
+        s.OutX = more->OutX;
+        s.OutY = more->OutY;
+        s.OutG = more->OutG;
+        s.OutPiece = more->OutPiece;
+    } else {
+        s.bSampled = true;
+        nStay = -1;
+    }
+}
+
 struct Curve {
     double Cx, Cy, Ux, Uy, Vx, Vy;
     double A, C, K, Det; // A = Ry², C = Rx²
@@ -175,6 +191,7 @@ struct Scratch {
     std::vector<Stay> Stays;
     std::vector<double> Crossings;
     std::vector<TurnedOutline::Run> Runs;
+    std::vector<TurnedOutline::Ends> Ends;
 };
 
 } // namespace
@@ -258,18 +275,8 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         const QPoint q(static_cast<int>(x), static_cast<int>(y));
         if (!walk.empty() && walk.back() == q) {
             // The same stay going on: sampled if either part is sure to be.
-            if (back >= 0) {
-                Stay& s = stays[static_cast<size_t>(back)];
-                if (stay) {
-                    s.OutX = stay->OutX;
-                    s.OutY = stay->OutY;
-                    s.OutG = stay->OutG;
-                    s.OutPiece = stay->OutPiece;
-                } else {
-                    s.bSampled = true;
-                    back = -1;
-                }
-            }
+            if (back >= 0)
+                GoOn(stays[static_cast<size_t>(back)], stay, back);
             return;
         }
         walk.push_back(q);
@@ -394,7 +401,27 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     // Cell by cell where the curve's numbers are whole in quarter pixels and
     // it lies within the ring: which side of a pixel's corner the curve
     // passes is the sign of the ellipse's equation there, exact in 64 bits
-    // and followed from corner to corner by additions.
+    // and followed from corner to corner by additions. The walk's pixels
+    // are written through a plain pointer and count (the loop keeps them
+    // in registers, as it could not a vector's): a pixel the curve crosses
+    // far from any corner is new, other ones go through enterCell, which
+    // keeps stays as enter does.
+    long long lastStay = -1;
+    auto enterCell = [&](QPoint* buf, size_t m, long long x, long long y, const Stay* stay) {
+        const QPoint q(static_cast<int>(x), static_cast<int>(y));
+        if (m > 0 && buf[m - 1] == q) {
+            if (lastStay >= 0 && stays[static_cast<size_t>(lastStay)].Index == m - 1)
+                GoOn(stays[static_cast<size_t>(lastStay)], stay, lastStay);
+            return m;
+        }
+        buf[m] = q;
+        if (stay) {
+            lastStay = static_cast<long long>(stays.size());
+            stays.push_back(*stay);
+            stays.back().Index = m;
+        }
+        return m + 1;
+    };
     auto walkCells = [&] {
         const double c4x = 4 * centre.x(), c4y = 4 * centre.y(), u4x = 4 * u.x(), u4y = 4 * u.y(), v4x = 4 * v.x(),
                      v4y = 4 * v.y();
@@ -436,12 +463,15 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
             const double onRow = 2 * std::abs(static_cast<double>(wxQ)) * cs + csA;
             return std::abs(static_cast<double>(gQ)) < std::min(onColumn, onRow) * margin;
         };
+        // Room for the whole walk at once (a step goes a pixel along x, y
+        // or both, each way twice round), grown where a piece needs more.
+        size_t m = 0;
+        walk.resize(static_cast<size_t>(4 * (e.Rx + e.Ry)) + 64);
+        QPoint* buf = walk.data();
         for (size_t j = 0; j < nMerged; ++j) {
             const Cut& a = merged[j];
             const Cut& b = j + 1 < nMerged ? merged[j + 1] : end;
             const int index = static_cast<int>(nPieces);
-            if (a.bSample)
-                enter(RoundHalfEven(a.P.x()), RoundHalfEven(a.P.y()), nullptr);
             const Piece p = makePiece(a, b);
             pieces[nPieces++] = p;
             const long long colS = After(p.P0.x(), p.Sx), rowS = After(p.P0.y(), p.Sy);
@@ -449,6 +479,14 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
             const long long sx = p.Sx, sy = p.Sy;
             if ((colE - colS) * sx < 0 || (rowE - rowS) * sy < 0)
                 return false;
+            // The piece's pixels, the sample before them and one more.
+            const size_t room = m + static_cast<size_t>((colE - colS) * sx + (rowE - rowS) * sy) + 3;
+            if (walk.size() < room) {
+                walk.resize(2 * room);
+                buf = walk.data();
+            }
+            if (a.bSample)
+                m = enterCell(buf, m, RoundHalfEven(a.P.x()), RoundHalfEven(a.P.y()), nullptr);
             // The curve is the upper or the lower of the two points on a
             // column's line; at the corner Q ahead, W = C·dy - K·dx says on
             // which side of the line through the leftmost and rightmost
@@ -490,7 +528,7 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
                     const double ddy = std::isnan(inY) || std::isnan(outY) ? 0 : outY - inY;
                     const Stay s{0,     inX,   inY, entry == 0 ? p.G0 : Unknown, outX, outY, move == 0 ? p.G1 : Unknown,
                                  index, index, false};
-                    enter(x, y, ddx * ddx + ddy * ddy >= chordSure * chordSure ? nullptr : &s);
+                    m = enterCell(buf, m, x, y, ddx * ddx + ddy * ddy >= chordSure * chordSure ? nullptr : &s);
                 } else if (entry + move == 3 && nearCorner(gIn, wIn, wxIn)) {
                     // Across a column's line and a row's, near their corner.
                     const Stay s{0,
@@ -503,10 +541,9 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
                                  index,
                                  index,
                                  false};
-                    enter(x, y, &s);
+                    m = enterCell(buf, m, x, y, &s);
                 } else {
-                    walk.emplace_back(static_cast<int>(x), static_cast<int>(y));
-                    back = -1;
+                    buf[m++] = QPoint(static_cast<int>(x), static_cast<int>(y));
                 }
                 if (move == 0)
                     break;
@@ -529,20 +566,13 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
                 }
             }
         }
+        walk.resize(m);
         return true;
     };
-    if (!walkCells()) {
-        walk.clear();
-        stays.clear();
-        nPieces = 0;
-        back = -1;
-        walkRows();
-    }
 
     // A stay counts when a sample falls in it: when the curve went far
     // enough in it, or a multiple of h lies strictly between the t it
     // entered and the t it left at.
-    size_t firstDropped = walk.size();
     const double sureG = NearError / h + 1e-9;
     // Within this of a whole sample an end may hold it (t from acos is far
     // nearer than that).
@@ -567,13 +597,14 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         const QPointF q = centre + u * std::cos(t0) + v * std::sin(t0);
         return QPoint(static_cast<int>(RoundHalfEven(q.x())), static_cast<int>(RoundHalfEven(q.y())));
     };
-    for (Stay& s : stays) {
+    // Whether a sample falls in the stay in pixel q.
+    auto sampled = [&](const Stay& s, QPoint q) {
         if (s.bSampled)
-            continue;
+            return true;
         const double dx = s.OutX - s.InX;
         const double dy = std::isnan(s.InY) || std::isnan(s.OutY) ? 0 : s.OutY - s.InY;
         if (dx * dx + dy * dy >= chordSure * chordSure)
-            continue;
+            return true;
         auto g = [&]<bool bNear>(double dG, int nPiece, double dX, double dY) {
             return std::isnan(dG) ? e.TOnPiece<bNear>(pieces[static_cast<size_t>(nPiece)], dX, dY) / h : dG;
         };
@@ -595,10 +626,24 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
             for (const double gEnd : {gIn, gOut}) {
                 const long long k = RoundHalfEven(gEnd);
                 if (!bSampled && std::abs(gEnd - static_cast<double>(k)) <= TieG)
-                    bSampled = sampleAt(k) == walk[s.Index];
+                    bSampled = sampleAt(k) == q;
             }
         }
-        if (bSampled)
+        return bSampled;
+    };
+
+    // The walk's pixels in order, and the stays set apart.
+    const bool bCells = walkCells();
+    if (!bCells) {
+        walk.clear();
+        stays.clear();
+        nPieces = 0;
+        back = -1;
+        walkRows();
+    }
+    size_t firstDropped = walk.size();
+    for (const Stay& s : stays) {
+        if (sampled(s, walk[s.Index]))
             continue;
         walk[s.Index] = QPoint(std::numeric_limits<int>::min(), 0);
         firstDropped = std::min(firstDropped, s.Index);
@@ -619,6 +664,22 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     }
     while (walk.size() > 1 && walk.back() == walk.front())
         walk.pop_back();
+
+    const TurnedOutline::Conic conic{e.Cx, e.Cy, e.Ry, e.A, e.K, e.C, e.Det};
+    if (bCells && (nParts & (Sets | Outline)) && !(nParts & Path)) {
+        // The sets alone, of a figure within the clip: each row's runs of
+        // the thinned pixels kept as one interval of either half of the
+        // curve (its rows a pixel more above and below for rounding), no
+        // sort of the runs.
+        const int yLow = static_cast<int>(std::max<double>(std::floor(e.Cy - e.Ry) - 2, m_clip.top()));
+        const int yHigh = static_cast<int>(std::min<double>(std::ceil(e.Cy + e.Ry) + 2, m_clip.bottom()));
+        SpanSet* pInside = nParts & Sets ? &result.Inside : nullptr;
+        if (TurnedOutline::ThinRows(walk, yLow, yHigh - yLow + 1, scratch.Runs, &scratch.Ends)) {
+            TurnedOutline::SetsFromEnds(m_clip, conic, scratch.Ends, yLow, crossings, result.Outline, pInside);
+            spare = std::move(scratch);
+            return result;
+        }
+    }
 
     // Thinned, and for the sets its runs gathered on the way.
     const std::span<const TurnedOutline::Run> runs
@@ -652,8 +713,7 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         path.erase(std::unique(path.begin(), path.end()), path.end());
     }
     if (nParts & (Sets | Outline))
-        TurnedOutline::Sets(m_clip, {e.Cx, e.Cy, e.Ry, e.A, e.K, e.C, e.Det}, thin, runs, crossings, result.Outline,
-                            nParts & Sets ? &result.Inside : nullptr);
+        TurnedOutline::Sets(m_clip, conic, thin, runs, crossings, result.Outline, nParts & Sets ? &result.Inside : nullptr);
     spare = std::move(scratch);
     return result;
 }

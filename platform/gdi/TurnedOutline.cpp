@@ -3,6 +3,7 @@
 #include "platform/gdi/Coverage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,79 @@ inline double Floor(double v)
         return std::floor(v);
     const double f = static_cast<double>(static_cast<long long>(v));
     return f > v ? f - 1 : f;
+}
+
+// The rows of the inside within the clip, and where each row's line
+// crosses the curve (dx from the centre; none where disc <= 0).
+struct InsideRows {
+    int First = 0, Count = 0;
+    const double *Discs = nullptr, *Los = nullptr, *His = nullptr;
+};
+
+InsideRows Insides(const QRect& clip, const TurnedOutline::Conic& e, bool bInside, std::vector<double>& scratch)
+{
+    const double det = e.Det, a = e.A, k = e.K, c = e.C;
+    bInside = bInside && std::abs(det) >= 1e-9 && a > 0;
+    const double y0d = std::max(std::ceil(e.Cy - e.Ry), static_cast<double>(clip.top()));
+    const double y1d = std::min(std::floor(e.Cy + e.Ry), static_cast<double>(clip.bottom()));
+    InsideRows in;
+    in.First = static_cast<int>(y0d);
+    in.Count = bInside && y1d >= y0d ? static_cast<int>(y1d) - in.First + 1 : 0;
+    // The rows' ends first, all together, as none waits for another.
+    scratch.resize(static_cast<size_t>(3 * in.Count));
+    double* discs = scratch.data();
+    double* los = discs + in.Count;
+    double* his = los + in.Count;
+    for (int i = 0; i < in.Count; ++i) {
+        const double dy = (in.First + i) - e.Cy;
+        // a·dx² - 2·k·dy·dx + c·dy² < det²
+        const double b = -k * dy;
+        discs[i] = b * b - a * (c * dy * dy - det * det);
+        const double root = std::sqrt(std::max(discs[i], 0.0));
+        los[i] = (-b - root) / a;
+        his[i] = (-b + root) / a;
+    }
+    in.Discs = discs;
+    in.Los = los;
+    in.His = his;
+    return in;
+}
+
+// Row y's inside, the pixels whose centre lies strictly inside the curve,
+// within the clip, less the row's outline runs lo..hi (in order): the
+// parts before, between and after them, each given to add(x0, x1).
+template <typename Add>
+void AddInside(const InsideRows& in, const QRect& clip, double cx, int y, const int* lo, const int* hi, int nRuns,
+               Add add)
+{
+    const int i = y - in.First;
+    if (i < 0 || i >= in.Count || in.Discs[i] <= 0)
+        return;
+    const double l = std::max(Floor(cx + in.Los[i]) + 1, static_cast<double>(clip.left()));
+    const double r = std::min(-Floor(-(cx + in.His[i])), static_cast<double>(clip.right() + 1));
+    if (!(l < r))
+        return;
+    int from = static_cast<int>(l);
+    const int to = static_cast<int>(r);
+    for (int j = 0; j < nRuns; ++j) {
+        add(from, std::min(to, lo[j]));
+        from = std::max(from, hi[j] + 1);
+    }
+    add(from, to);
+}
+
+// The kept pixel p into the run being gathered, or a new one after it: a
+// run is stored again with each pixel that widens it, and the next one is
+// stored past it; a pixel not kept changes nothing.
+inline void Gather(TurnedOutline::Run& run, size_t& nRuns, TurnedOutline::Run* out, QPoint p, bool bKeep)
+{
+    const bool bSame = (p.y() == run.Y) & (p.x() >= run.X0 - 1) & (p.x() <= run.X1 + 1);
+    const bool bNew = bKeep & !bSame;
+    nRuns += bNew;
+    run.Y = bKeep ? p.y() : run.Y;
+    run.X0 = bNew ? p.x() : bKeep ? std::min(run.X0, p.x()) : run.X0;
+    run.X1 = bNew ? p.x() : bKeep ? std::max(run.X1, p.x()) : run.X1;
+    out[nRuns] = run;
 }
 
 template <bool bRuns>
@@ -50,15 +124,8 @@ std::span<const TurnedOutline::Run> ThinWalk(std::vector<QPoint>& walk, const QR
         const bool bCorner = (n > 4) & bTouch & bPrevOther & bNextOther;
         const bool bIn = (p.x() >= clipL) & (p.x() <= clipR) & (p.y() >= clipT) & (p.y() <= clipB);
         const bool bKeep = !bCorner & bIn;
-        if constexpr (bRuns) {
-            const bool bSame = (p.y() == run.Y) & (p.x() >= run.X0 - 1) & (p.x() <= run.X1 + 1);
-            const bool bNew = bKeep & !bSame;
-            nRuns += bNew;
-            run.Y = bKeep ? p.y() : run.Y;
-            run.X0 = bNew ? p.x() : bKeep ? std::min(run.X0, p.x()) : run.X0;
-            run.X1 = bNew ? p.x() : bKeep ? std::max(run.X1, p.x()) : run.X1;
-            out[nRuns] = run;
-        }
+        if constexpr (bRuns)
+            Gather(run, nRuns, out, p, bKeep);
         walk[kept] = p;
         prev = bKeep | (kept == 0) ? p : prev;
         kept += bKeep;
@@ -80,7 +147,7 @@ std::span<const TurnedOutline::Run> TurnedOutline::Thin(std::vector<QPoint>& wal
 void TurnedOutline::Sets(const QRect& clip, const Conic& e, std::span<const QPoint> thin, std::span<const Run> runs,
                          std::vector<double>& scratch, SpanSet& outline, SpanSet* pInside)
 {
-    const int clipL = clip.left(), clipR = clip.right(), clipT = clip.top(), clipB = clip.bottom();
+    const int clipT = clip.top(), clipB = clip.bottom();
     // The curve's rows, a pixel more for rounding, within the clip.
     const int yMin = static_cast<int>(std::max<double>(std::floor(e.Cy - e.Ry) - 1, clipT));
     const int yMax = static_cast<int>(std::min<double>(std::ceil(e.Cy + e.Ry) + 1, clipB));
@@ -116,29 +183,12 @@ void TurnedOutline::Sets(const QRect& clip, const Conic& e, std::span<const QPoi
         outline = Coverage::FromPixels(thin);
     }
 
-    const double det = e.Det, a = e.A, k = e.K, c = e.C;
     SpanSet none;
     SpanSet& inside = pInside ? *pInside : none;
-    const bool bInside = pInside && std::abs(det) >= 1e-9 && a > 0;
-    const double y0d = std::max(std::ceil(e.Cy - e.Ry), static_cast<double>(clipT));
-    const double y1d = std::min(std::floor(e.Cy + e.Ry), static_cast<double>(clipB));
-    const int yFirst = static_cast<int>(y0d), nInside = bInside && y1d >= y0d ? static_cast<int>(y1d) - yFirst + 1 : 0;
-    // The rows' ends first, all together, as none waits for another.
-    scratch.resize(static_cast<size_t>(3 * nInside));
+    const InsideRows in = Insides(clip, e, pInside != nullptr, scratch);
+    const int yFirst = in.First, nInside = in.Count;
     if (pInside)
         inside.Reserve(static_cast<size_t>(nInside) + 4);
-    double* discs = scratch.data();
-    double* los = discs + nInside;
-    double* his = los + nInside;
-    for (int i = 0; i < nInside; ++i) {
-        const double dy = (yFirst + i) - e.Cy;
-        // a·dx² - 2·k·dy·dx + c·dy² < det²
-        const double b = -k * dy;
-        discs[i] = b * b - a * (c * dy * dy - det * det);
-        const double root = std::sqrt(std::max(discs[i], 0.0));
-        los[i] = (-b - root) / a;
-        his[i] = (-b + root) / a;
-    }
     const int yFrom = bRows ? std::min(yMin, yFirst) : yFirst;
     const int yTo = bRows ? std::max(yMax, yFirst + nInside - 1) : yFirst + nInside - 1;
     for (int y = yFrom; y <= yTo; ++y) {
@@ -169,24 +219,124 @@ void TurnedOutline::Sets(const QRect& clip, const Conic& e, std::span<const QPoi
             for (int r = 0; r < nRuns; ++r)
                 outline.Add(y, lo[r], hi[r] + 1);
         }
-        const int i = y - yFirst;
-        if (i < 0 || i >= nInside || discs[i] <= 0)
-            continue;
-        const double l = std::max(Floor(e.Cx + los[i]) + 1, static_cast<double>(clipL));
-        const double r = std::min(-Floor(-(e.Cx + his[i])), static_cast<double>(clipR + 1));
-        if (!(l < r))
-            continue;
-        // The inside's run less the row's outline runs: the parts before,
-        // between and after them.
-        int from = static_cast<int>(l);
-        const int to = static_cast<int>(r);
-        for (int j = 0; j < nRuns; ++j) {
-            inside.Add(y, from, std::min(to, lo[j]));
-            from = std::max(from, hi[j] + 1);
-        }
-        inside.Add(y, from, to);
+        AddInside(in, clip, e.Cx, y, lo, hi, nRuns, [&](int x0, int x1) { inside.Add(y, x0, x1); });
     }
     if (!bRows && pInside)
         inside.Subtract(outline);
     spare = std::move(rows);
+}
+
+bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows, std::vector<Run>& runs,
+                             std::vector<Ends>* pEnds)
+{
+    constexpr int kEmptyLo = std::numeric_limits<int>::max(), kEmptyHi = std::numeric_limits<int>::min();
+    const unsigned rows = static_cast<unsigned>(std::max(nRows, 0));
+    pEnds->assign(rows, Ends{{kEmptyLo, kEmptyLo}, {kEmptyHi, kEmptyHi}});
+    const size_t n = walk.size();
+    if (n <= 4)
+        return false;
+    auto touch = [](QPoint a, QPoint b) {
+        return (static_cast<unsigned>(a.x() - b.x() + 1) <= 2) & (static_cast<unsigned>(a.y() - b.y() + 1) <= 2);
+    };
+    auto other = [](QPoint a, QPoint b) { return std::bit_cast<long long>(a) != std::bit_cast<long long>(b); };
+    const QPoint first = walk[0];
+    // The pixel kept before p is the one before it, or, where that one
+    // went, the one before that (two going running would be a staircase
+    // folding back: left to Thin). Until a pixel is kept, the one before
+    // counts as kept. A walk's pixels running (the last and the first
+    // too) differ, so only the one two before may be p. The kept pixels
+    // are gathered into runs of a row as Thin gathers them, without
+    // branches on the pixels.
+    QPoint before2 = walk[n - 1], before = walk[n - 1];
+    bool bWentBefore = false, bWentBefore2 = false, bAnyKept = false, bFailed = false;
+    if (runs.size() < n + 1)
+        runs.resize(n + 1);
+    Run* out = runs.data();
+    Run run{std::numeric_limits<int>::min(), 0, -2};
+    size_t nRuns = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const QPoint p = walk[i];
+        const QPoint next = i + 1 < n ? walk[i + 1] : first;
+        const bool bCorner1 = touch(before, next);
+        const bool bCorner2 = touch(before2, next) & other(before2, p);
+        const bool bCorner = bWentBefore ? bCorner2 : bCorner1;
+        bFailed |= bWentBefore & bWentBefore2;
+        const bool bKeep = !bCorner;
+        bWentBefore2 = bWentBefore;
+        bWentBefore = bCorner & bAnyKept;
+        bAnyKept |= bKeep;
+        before2 = before;
+        before = p;
+        Gather(run, nRuns, out, p, bKeep);
+    }
+    if (bFailed || nRuns == 0)
+        return !bFailed;
+    // Each run into its row's interval of its half: the way the walk goes
+    // from it in y (the one before it where the next run is in its row).
+    Ends* ends = pEnds->data();
+    const Run* r = out + 1;
+    int half = r[0].Y < r[nRuns - 1].Y ? 1 : 0;
+    for (size_t j = 0; j < nRuns; ++j) {
+        const int nextY = r[j + 1 < nRuns ? j + 1 : 0].Y;
+        half = nextY > r[j].Y ? 0 : nextY < r[j].Y ? 1 : half;
+        const unsigned row = static_cast<unsigned>(r[j].Y - nYMin);
+        if (row >= rows)
+            return false;
+        int& lo = ends[row].Lo[half];
+        int& hi = ends[row].Hi[half];
+        if (lo <= hi && (r[j].X0 > hi + 1 || r[j].X1 < lo - 1))
+            return false;
+        lo = std::min(lo, r[j].X0);
+        hi = std::max(hi, r[j].X1);
+    }
+    return true;
+}
+
+void TurnedOutline::SetsFromEnds(const QRect& clip, const Conic& e, std::span<const Ends> ends, int nYMin,
+                                 std::vector<double>& scratch, SpanSet& outline, SpanSet* pInside)
+{
+    const unsigned nRows = static_cast<unsigned>(ends.size());
+    const InsideRows in = Insides(clip, e, pInside != nullptr, scratch);
+    const int yFirst = in.First, nInside = in.Count;
+    outline.Reserve(2 * nRows);
+    if (pInside)
+        pInside->Reserve(static_cast<size_t>(nInside) + 4);
+    const int yFrom = std::min(nYMin, yFirst);
+    const int yTo = std::max(nYMin + static_cast<int>(nRows) - 1, yFirst + nInside - 1);
+    for (int y = yFrom; y <= yTo; ++y) {
+        // The row's outline runs in order, touching ones as one.
+        int lo[2], hi[2], nRuns = 0;
+        const unsigned r = static_cast<unsigned>(y - nYMin);
+        if (r < nRows) {
+            const Ends& row = ends[r];
+            int l0 = row.Lo[0], h0 = row.Hi[0], l1 = row.Lo[1], h1 = row.Hi[1];
+            if (l0 > l1) {
+                std::swap(l0, l1);
+                std::swap(h0, h1);
+            }
+            // An empty interval sorts last (its low end is the largest).
+            if (l0 <= h0) {
+                lo[0] = l0;
+                hi[0] = h0;
+                nRuns = 1;
+                if (l1 <= h1) {
+                    if (l1 <= h0 + 1) {
+                        hi[0] = std::max(h0, h1);
+                    } else {
+                        lo[1] = l1;
+                        hi[1] = h1;
+                        nRuns = 2;
+                    }
+                }
+            }
+            for (int j = 0; j < nRuns; ++j)
+                outline.AddInOrder(y, lo[j], hi[j] + 1);
+        }
+        // In order: the runs' ends were put in order, so their gaps are.
+        if (pInside)
+            AddInside(in, clip, e.Cx, y, lo, hi, nRuns, [&](int x0, int x1) {
+                if (x1 > x0)
+                    pInside->AddInOrder(y, x0, x1);
+            });
+    }
 }
