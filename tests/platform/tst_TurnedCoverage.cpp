@@ -211,6 +211,17 @@ void tst_TurnedCoverage::sameAsSampled_data()
         QTest::addRow("random %d: %dx%d, shear %d%s", i, width, height, shear, bClipped ? ", clipped" : "")
             << width << height << clip << shear;
     }
+    // Small figures within the clip at random, whose sets are laid from
+    // each row's interval of either half of the curve: where the walk's
+    // first pixels and its last ones meet in a row, where the first two
+    // pixels are both thinned away, and flat ones that fold on themselves.
+    for (int i = 0; i < 8; ++i) {
+        const int width = std::uniform_int_distribution(2, 60)(random);
+        const int height = std::uniform_int_distribution(0, 40)(random);
+        const int shear = std::uniform_int_distribution(-10, 10)(random);
+        QTest::addRow("small at random %d: %dx%d, shear %d", i, width, height, shear) << width << height << room
+                                                                                  << shear;
+    }
 }
 
 void tst_TurnedCoverage::sameAsSampled()
