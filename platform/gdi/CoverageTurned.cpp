@@ -398,14 +398,77 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         }
     };
 
+    // A stay counts when a sample falls in it: when the curve went far
+    // enough in it, or a multiple of h lies strictly between the t it
+    // entered and the t it left at.
+    const double sureG = NearError / h + 1e-9;
+    // Within this of a whole sample an end may hold it (t from acos is far
+    // nearer than that).
+    constexpr double TieG = 1e-6;
+    // The pixel of sample k as the samples are taken: t by halving a 64th
+    // of a turn, the point rounded halves to even.
+    auto sampleAt = [&](long long k) {
+        const long long n = static_cast<long long>(samples), per = n / 64;
+        k = ((k % n) + n) % n;
+        const long long i = k / per;
+        long long j = k % per;
+        double t0 = 2 * std::numbers::pi * i / 64, t1 = 2 * std::numbers::pi * (i + 1) / 64;
+        for (long long half = per / 2; half >= 1; half /= 2) {
+            const double tm = (t0 + t1) / 2;
+            if (j >= half) {
+                t0 = tm;
+                j -= half;
+            } else {
+                t1 = tm;
+            }
+        }
+        const QPointF q = centre + u * std::cos(t0) + v * std::sin(t0);
+        return QPoint(static_cast<int>(RoundHalfEven(q.x())), static_cast<int>(RoundHalfEven(q.y())));
+    };
+    // Whether a sample falls in the stay in pixel q.
+    auto sampled = [&](const Stay& s, QPoint q) {
+        if (s.bSampled)
+            return true;
+        const double dx = s.OutX - s.InX;
+        const double dy = std::isnan(s.InY) || std::isnan(s.OutY) ? 0 : s.OutY - s.InY;
+        if (dx * dx + dy * dy >= chordSure * chordSure)
+            return true;
+        auto g = [&]<bool bNear>(double dG, int nPiece, double dX, double dY) {
+            return std::isnan(dG) ? e.TOnPiece<bNear>(pieces[static_cast<size_t>(nPiece)], dX, dY) / h : dG;
+        };
+        // First with the near acos: the answer stands where neither end's
+        // error could move it past a whole sample.
+        const double gInNear = g.operator()<true>(s.InG, s.InPiece, s.InX, s.InY);
+        const double gOutNear = g.operator()<true>(s.OutG, s.OutPiece, s.OutX, s.OutY);
+        const double next = std::floor(gInNear) + 1;
+        bool bSampled;
+        if (gInNear - sureG >= next - 1 && gInNear + sureG < next && std::abs(gOutNear - next) > sureG) {
+            bSampled = next < gOutNear;
+        } else {
+            const double gIn = g.operator()<false>(s.InG, s.InPiece, s.InX, s.InY);
+            const double gOut = g.operator()<false>(s.OutG, s.OutPiece, s.OutX, s.OutY);
+            bSampled = std::floor(gIn + TieG) + 1 < gOut - TieG;
+            // A sample on the stay's edge (where t is a multiple of an
+            // eighth turn and u and v have equal or opposite parts, exactly)
+            // lies in the pixel its rounding gives.
+            for (const double gEnd : {gIn, gOut}) {
+                const long long k = RoundHalfEven(gEnd);
+                if (!bSampled && std::abs(gEnd - static_cast<double>(k)) <= TieG)
+                    bSampled = sampleAt(k) == q;
+            }
+        }
+        return bSampled;
+    };
+
     // Cell by cell where the curve's numbers are whole in quarter pixels and
     // it lies within the ring: which side of a pixel's corner the curve
     // passes is the sign of the ellipse's equation there, exact in 64 bits
     // and followed from corner to corner by additions. The walk's pixels
     // are written through a plain pointer and count (the loop keeps them
     // in registers, as it could not a vector's): a pixel the curve crosses
-    // far from any corner is new, other ones go through enterCell, which
-    // keeps stays as enter does.
+    // far from any corner is new, one near a corner is told at once, and
+    // one where a piece starts or ends goes through enterCell, which keeps
+    // stays as enter does.
     long long lastStay = -1;
     auto enterCell = [&](QPoint* buf, size_t m, long long x, long long y, const Stay* stay) {
         const QPoint q(static_cast<int>(x), static_cast<int>(y));
@@ -531,6 +594,10 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
                     m = enterCell(buf, m, x, y, ddx * ddx + ddy * ddy >= chordSure * chordSure ? nullptr : &s);
                 } else if (entry + move == 3 && nearCorner(gIn, wIn, wxIn)) {
                     // Across a column's line and a row's, near their corner.
+                    // Both its ends are known here (it does not go on in
+                    // the next piece), so it is told at once, and a pixel
+                    // without a sample is never written: the one after it
+                    // is a step from the one before, never that one again.
                     const Stay s{0,
                                  entry == 1 ? x - sx * 0.5 : Unknown,
                                  entry == 2 ? y - sy * 0.5 : Unknown,
@@ -541,7 +608,9 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
                                  index,
                                  index,
                                  false};
-                    m = enterCell(buf, m, x, y, &s);
+                    const QPoint q(static_cast<int>(x), static_cast<int>(y));
+                    if (sampled(s, q))
+                        buf[m++] = q;
                 } else {
                     buf[m++] = QPoint(static_cast<int>(x), static_cast<int>(y));
                 }
@@ -568,68 +637,6 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         }
         walk.resize(m);
         return true;
-    };
-
-    // A stay counts when a sample falls in it: when the curve went far
-    // enough in it, or a multiple of h lies strictly between the t it
-    // entered and the t it left at.
-    const double sureG = NearError / h + 1e-9;
-    // Within this of a whole sample an end may hold it (t from acos is far
-    // nearer than that).
-    constexpr double TieG = 1e-6;
-    // The pixel of sample k as the samples are taken: t by halving a 64th
-    // of a turn, the point rounded halves to even.
-    auto sampleAt = [&](long long k) {
-        const long long n = static_cast<long long>(samples), per = n / 64;
-        k = ((k % n) + n) % n;
-        const long long i = k / per;
-        long long j = k % per;
-        double t0 = 2 * std::numbers::pi * i / 64, t1 = 2 * std::numbers::pi * (i + 1) / 64;
-        for (long long half = per / 2; half >= 1; half /= 2) {
-            const double tm = (t0 + t1) / 2;
-            if (j >= half) {
-                t0 = tm;
-                j -= half;
-            } else {
-                t1 = tm;
-            }
-        }
-        const QPointF q = centre + u * std::cos(t0) + v * std::sin(t0);
-        return QPoint(static_cast<int>(RoundHalfEven(q.x())), static_cast<int>(RoundHalfEven(q.y())));
-    };
-    // Whether a sample falls in the stay in pixel q.
-    auto sampled = [&](const Stay& s, QPoint q) {
-        if (s.bSampled)
-            return true;
-        const double dx = s.OutX - s.InX;
-        const double dy = std::isnan(s.InY) || std::isnan(s.OutY) ? 0 : s.OutY - s.InY;
-        if (dx * dx + dy * dy >= chordSure * chordSure)
-            return true;
-        auto g = [&]<bool bNear>(double dG, int nPiece, double dX, double dY) {
-            return std::isnan(dG) ? e.TOnPiece<bNear>(pieces[static_cast<size_t>(nPiece)], dX, dY) / h : dG;
-        };
-        // First with the near acos: the answer stands where neither end's
-        // error could move it past a whole sample.
-        const double gInNear = g.operator()<true>(s.InG, s.InPiece, s.InX, s.InY);
-        const double gOutNear = g.operator()<true>(s.OutG, s.OutPiece, s.OutX, s.OutY);
-        const double next = std::floor(gInNear) + 1;
-        bool bSampled;
-        if (gInNear - sureG >= next - 1 && gInNear + sureG < next && std::abs(gOutNear - next) > sureG) {
-            bSampled = next < gOutNear;
-        } else {
-            const double gIn = g.operator()<false>(s.InG, s.InPiece, s.InX, s.InY);
-            const double gOut = g.operator()<false>(s.OutG, s.OutPiece, s.OutX, s.OutY);
-            bSampled = std::floor(gIn + TieG) + 1 < gOut - TieG;
-            // A sample on the stay's edge (where t is a multiple of an
-            // eighth turn and u and v have equal or opposite parts, exactly)
-            // lies in the pixel its rounding gives.
-            for (const double gEnd : {gIn, gOut}) {
-                const long long k = RoundHalfEven(gEnd);
-                if (!bSampled && std::abs(gEnd - static_cast<double>(k)) <= TieG)
-                    bSampled = sampleAt(k) == q;
-            }
-        }
-        return bSampled;
     };
 
     // The walk's pixels in order, and the stays set apart.
