@@ -3,7 +3,6 @@
 #include "platform/gdi/Coverage.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -235,10 +234,9 @@ bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows,
     const size_t n = walk.size();
     if (n <= 4)
         return false;
-    auto touch = [](QPoint a, QPoint b) {
-        return (static_cast<unsigned>(a.x() - b.x() + 1) <= 2) & (static_cast<unsigned>(a.y() - b.y() + 1) <= 2);
+    auto touch = [](int ax, int ay, int bx, int by) {
+        return (static_cast<unsigned>(ax - bx + 1) <= 2) & (static_cast<unsigned>(ay - by + 1) <= 2);
     };
-    auto other = [](QPoint a, QPoint b) { return std::bit_cast<long long>(a) != std::bit_cast<long long>(b); };
     const QPoint first = walk[0];
     // The pixel kept before p is the one before it, or, where that one
     // went, the one before that (two going running would be a staircase
@@ -246,29 +244,38 @@ bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows,
     // counts as kept. A walk's pixels running (the last and the first
     // too) differ, so only the one two before may be p. The kept pixels
     // are gathered into runs of a row as Thin gathers them, without
-    // branches on the pixels.
-    QPoint before2 = walk[n - 1], before = walk[n - 1];
+    // branches on the pixels; coordinates are carried from pixel to pixel
+    // in plain integers.
+    int beforeX = walk[n - 1].x(), beforeY = walk[n - 1].y(), before2X = beforeX, before2Y = beforeY;
     bool bWentBefore = false, bWentBefore2 = false, bAnyKept = false, bFailed = false;
     if (runs.size() < n + 1)
         runs.resize(n + 1);
     Run* out = runs.data();
     Run run{std::numeric_limits<int>::min(), 0, -2};
     size_t nRuns = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const QPoint p = walk[i];
-        const QPoint next = i + 1 < n ? walk[i + 1] : first;
-        const bool bCorner1 = touch(before, next);
-        const bool bCorner2 = touch(before2, next) & other(before2, p);
+    auto settle = [&](int x, int y, int nextX, int nextY) {
+        const bool bCorner1 = touch(beforeX, beforeY, nextX, nextY);
+        const bool bCorner2 = touch(before2X, before2Y, nextX, nextY) & ((before2X != x) | (before2Y != y));
         const bool bCorner = bWentBefore ? bCorner2 : bCorner1;
         bFailed |= bWentBefore & bWentBefore2;
         const bool bKeep = !bCorner;
         bWentBefore2 = bWentBefore;
         bWentBefore = bCorner & bAnyKept;
         bAnyKept |= bKeep;
-        before2 = before;
-        before = p;
-        Gather(run, nRuns, out, p, bKeep);
+        before2X = beforeX;
+        before2Y = beforeY;
+        beforeX = x;
+        beforeY = y;
+        Gather(run, nRuns, out, QPoint(x, y), bKeep);
+    };
+    int x = first.x(), y = first.y();
+    for (size_t i = 1; i < n; ++i) {
+        const int nextX = walk[i].x(), nextY = walk[i].y();
+        settle(x, y, nextX, nextY);
+        x = nextX;
+        y = nextY;
     }
+    settle(x, y, first.x(), first.y());
     if (bFailed || nRuns == 0)
         return !bFailed;
     // Each run into its row's interval of its half: the way the walk goes
