@@ -78,10 +78,13 @@ void AddInside(const InsideRows& in, const QRect& clip, double cx, int y, const 
 
 // The kept pixel p into the run being gathered, or a new one after it: a
 // run is stored again with each pixel that widens it, and the next one is
-// stored past it; a pixel not kept changes nothing.
+// stored past it; a pixel not kept changes nothing. With bTouching (each
+// kept pixel touches the one kept before it) a pixel in the run's row is
+// next to the run.
+template <bool bTouching = false>
 inline void Gather(TurnedOutline::Run& run, size_t& nRuns, TurnedOutline::Run* out, QPoint p, bool bKeep)
 {
-    const bool bSame = (p.y() == run.Y) & (p.x() >= run.X0 - 1) & (p.x() <= run.X1 + 1);
+    const bool bSame = bTouching ? p.y() == run.Y : (p.y() == run.Y) & (p.x() >= run.X0 - 1) & (p.x() <= run.X1 + 1);
     const bool bNew = bKeep & !bSame;
     nRuns += bNew;
     run.Y = bKeep ? p.y() : run.Y;
@@ -266,7 +269,10 @@ bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows,
         before2Y = beforeY;
         beforeX = x;
         beforeY = y;
-        Gather(run, nRuns, out, QPoint(x, y), bKeep);
+        // A kept pixel touches the one kept before it: the walk's pixels
+        // running are a step apart, and the one between two that touch
+        // went.
+        Gather<true>(run, nRuns, out, QPoint(x, y), bKeep);
     };
     int x = first.x(), y = first.y();
     for (size_t i = 1; i < n; ++i) {
