@@ -3,6 +3,7 @@
 #include "platform/gdi/ExactSteps.h"
 #include "platform/gdi/PenShape.h"
 #include "platform/gdi/RowBits.h"
+#include "platform/gdi/RowWalk.h"
 
 #include <QRectF>
 
@@ -11,185 +12,8 @@
 #include <limits>
 #include <utility>
 
-namespace {
-
-// One polygon edge for the row-by-row fill, from its upper end down to
-// (not including) the row of its lower end.
-struct Edge {
-    long long YTop, YEnd; // rows YTop .. YEnd - 1
-    long long X0;         // x at YTop
-    CeilStepper Step;     // ceil of the crossing's offset from X0
-};
-
-// Working arrays kept from one call to the next on this thread (neither
-// the thin path nor the polygon fill runs inside itself), which spares a
-// small figure's allocations; a large figure's are freed after it.
-template <typename Arrays>
-class Scratch {
-public:
-    Scratch()
-        : m_arrays(Kept())
-    {
-    }
-    ~Scratch()
-    {
-        if (m_arrays.IsLarge())
-            m_arrays = Arrays();
-        m_arrays.Clear();
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    Arrays& operator*() { return m_arrays; }
-
-private:
-    static Arrays& Kept()
-    {
-        thread_local Arrays arrays;
-        return arrays;
-    }
-    Arrays& m_arrays;
-};
-
-// A few elements put in order by insertion.
-template <typename T, typename Less>
-void InsertionSort(std::vector<T>& v, Less less)
-{
-    for (size_t i = 1; i < v.size(); ++i)
-        for (size_t k = i; k > 0 && less(v[k], v[k - 1]); --k)
-            std::swap(v[k], v[k - 1]);
-}
-
-// A one-pixel line's runs from its top row down, one on every row it
-// crosses within the clip, its end left out. Step i of the line's n along
-// its major axis has the minor coordinate nearest to dMinor·i/n, halves
-// going down: ceil((2·dMinor·i - n) / 2n). The steps are walked in the
-// order that goes down the rows, whichever end the line starts from.
-struct LineRuns {
-    long long Row = 0, X0 = 0, X1 = 0; // the current run
-
-    // Loads the first run; false when no step lies in the clip.
-    bool Start(QPoint a, QPoint b, const QRect& clip)
-    {
-        const long long dx = static_cast<long long>(b.x()) - a.x();
-        const long long dy = static_cast<long long>(b.y()) - a.y();
-        m_bXMajor = std::llabs(dx) >= std::llabs(dy);
-        const long long n = m_bXMajor ? std::llabs(dx) : std::llabs(dy);
-        if (n == 0)
-            return false;
-        m_major0 = m_bXMajor ? a.x() : a.y();
-        m_minor0 = m_bXMajor ? a.y() : a.x();
-        const long long dMinor = m_bXMajor ? dy : dx;
-        m_step = (m_bXMajor ? dx : dy) > 0 ? 1 : -1;
-        const long long majLo = m_bXMajor ? clip.left() : clip.top();
-        const long long majHi = m_bXMajor ? clip.right() : clip.bottom();
-        const long long minLo = m_bXMajor ? clip.top() : clip.left();
-        const long long minHi = m_bXMajor ? clip.bottom() : clip.right();
-        auto minor = [&](long long i) {
-            return m_minor0 + CeilDiv(2 * static_cast<Wide>(dMinor) * i - n, 2 * static_cast<Wide>(n));
-        };
-        // Steps whose major coordinate is inside the clip ...
-        long long i0 = m_step > 0 ? majLo - m_major0 : m_major0 - majHi;
-        long long i1 = m_step > 0 ? majHi - m_major0 : m_major0 - majLo;
-        i0 = std::max(i0, 0LL);
-        i1 = std::min(i1, n - 1);
-        // ... and, the minor coordinate running one way, whose minor one is
-        // too (as every step's is when both ends lie within the clip's
-        // minor range).
-        const long long minorEnd = m_minor0 + dMinor;
-        const bool bMinorInside = m_minor0 >= minLo && m_minor0 <= minHi && minorEnd >= minLo && minorEnd <= minHi;
-        if (bMinorInside) {
-            // Nothing to narrow.
-        } else if (dMinor >= 0) {
-            i0 = std::max(i0, FirstTrue(i0, i1, [&](long long i) { return minor(i) >= minLo; }));
-            i1 = std::min(i1, FirstTrue(i0, i1, [&](long long i) { return minor(i) > minHi; }) - 1);
-        } else {
-            i0 = std::max(i0, FirstTrue(i0, i1, [&](long long i) { return minor(i) <= minHi; }));
-            i1 = std::min(i1, FirstTrue(i0, i1, [&](long long i) { return minor(i) < minLo; }) - 1);
-        }
-        if (i0 > i1)
-            return false;
-        // Down the rows: the row is the major coordinate of a steep line,
-        // the minor one of a flat line.
-        const bool bForward = m_bXMajor ? dMinor >= 0 : m_step > 0;
-        m_di = bForward ? 1 : -1;
-        m_i = bForward ? i0 : i1;
-        m_iStop = bForward ? i1 + 1 : i0 - 1;
-        if (m_bXMajor) {
-            // A flat line walks its rows, not its steps: step i lies on row
-            // k (from the start) or above while 2·dMinor·i - n <= 2n·k. With
-            // v = ceil(-(2n·k + n) / 2·|dMinor|), stepped a row at a time,
-            // row k's last step is -v going down (dMinor > 0), v going up.
-            m_k = CeilDiv(2 * static_cast<Wide>(dMinor) * m_i - n, 2 * static_cast<Wide>(n));
-            m_bLevel = dMinor == 0;
-            if (!m_bLevel)
-                m_s = CeilStepper(-(2 * static_cast<Wide>(n) * m_k + n), -2 * n, 2 * std::llabs(dMinor));
-        } else {
-            m_s = CeilStepper(2 * static_cast<Wide>(dMinor) * m_i - n, m_di * 2 * dMinor, 2 * n);
-        }
-        return Next();
-    }
-
-    // Loads the next row's run; false when the line has no more.
-    bool Next()
-    {
-        if (m_i == m_iStop)
-            return false;
-        if (!m_bXMajor) {
-            Row = m_major0 + m_step * m_i;
-            X0 = m_minor0 + m_s.Value();
-            X1 = X0 + 1;
-            m_i += m_di;
-            m_s.Next();
-            return true;
-        }
-        // The steps of one row make one run.
-        Row = m_minor0 + m_k;
-        long long last = m_iStop - m_di;
-        if (!m_bLevel) {
-            const long long v = m_s.Value();
-            last = m_di > 0 ? std::min(last, -v) : std::max(last, v);
-            m_s.Next();
-        }
-        const long long xa = m_major0 + m_step * m_i, xb = m_major0 + m_step * last;
-        X0 = std::min(xa, xb);
-        X1 = std::max(xa, xb) + 1;
-        m_i = last + m_di;
-        ++m_k;
-        return true;
-    }
-
-private:
-    bool m_bXMajor = true, m_bLevel = false;
-    long long m_major0 = 0, m_minor0 = 0, m_i = 0, m_iStop = 0;
-    long long m_k = 0; // a flat line's row, from its start
-    int m_step = 1, m_di = 1;
-    CeilStepper m_s;
-};
-
-struct PathArrays {
-    std::vector<LineRuns> Lines, Active;
-    std::vector<std::pair<long long, long long>> Runs;
-    bool IsLarge() const { return Lines.capacity() > 1024; }
-    void Clear()
-    {
-        Lines.clear();
-        Active.clear();
-    }
-};
-
-struct FillArrays {
-    std::vector<Edge> Edges, Sorted, Active;
-    std::vector<long long> Xs;
-    std::vector<unsigned> Start;
-    bool IsLarge() const { return Edges.capacity() > 1024 || Start.capacity() > 4096; }
-    void Clear()
-    {
-        Edges.clear();
-        Active.clear();
-    }
-};
-
-} // namespace
+using RowWalk::Edge;
+using RowWalk::FillArrays;
 
 Coverage::Coverage(const QRect& clip)
     : m_clip(clip)
@@ -202,107 +26,11 @@ bool Coverage::Near(QPointF p, double dMargin) const
         && p.y() <= m_clip.bottom() + dMargin;
 }
 
-SpanSet Coverage::ThinPath(std::span<const QPoint> points, bool bClosed) const
+const std::vector<Edge>& RowWalk::EdgesByTop(std::span<const QPoint> points, long long nTop, long long nBottom,
+                                             FillArrays& arrays)
 {
-    SpanSet set;
-    const size_t n = points.size();
-    if (n < 2)
-        return set;
-    Scratch<PathArrays> scratch;
-    PathArrays& arrays = *scratch;
-    std::vector<LineRuns>& lines = arrays.Lines;
-    const size_t segments = bClosed ? n : n - 1;
-    for (size_t i = 0; i < segments; ++i) {
-        LineRuns line;
-        if (line.Start(points[i], points[(i + 1) % n], m_clip))
-            lines.push_back(line);
-    }
-    // By top row; then a row at a time, each line crossing it giving one
-    // run, so the set is built in order.
-    auto byTop = [](const LineRuns& a, const LineRuns& b) { return a.Row < b.Row; };
-    if (lines.size() <= 16)
-        InsertionSort(lines, byTop);
-    else
-        std::sort(lines.begin(), lines.end(), byTop);
-    std::vector<LineRuns>& active = arrays.Active;
-    std::vector<std::pair<long long, long long>>& runs = arrays.Runs;
-    size_t next = 0;
-    long long y = 0;
-    while (next < lines.size() || !active.empty()) {
-        if (active.empty())
-            y = lines[next].Row;
-        for (; next < lines.size() && lines[next].Row <= y; ++next)
-            active.push_back(lines[next]);
-        auto add = [&](const LineRuns& line) {
-            set.AddInOrder(static_cast<int>(y), static_cast<int>(line.X0), static_cast<int>(line.X1));
-        };
-        // Up to the next line's top, rows crossed by one line or two (a
-        // closed convex figure's sides, most of the time) are walked with
-        // the lines in local copies.
-        const long long yStop = next < lines.size() ? lines[next].Row : std::numeric_limits<long long>::max();
-        if (active.size() == 1) {
-            LineRuns a = active[0];
-            bool bA;
-            do {
-                add(a);
-                ++y;
-                bA = a.Next();
-            } while (bA && y < yStop);
-            active.clear();
-            if (bA)
-                active.push_back(a);
-            continue;
-        }
-        if (active.size() == 2) {
-            LineRuns a = active[0], b = active[1];
-            bool bA, bB;
-            do {
-                const bool bInOrder = a.X0 <= b.X0;
-                add(bInOrder ? a : b);
-                add(bInOrder ? b : a);
-                ++y;
-                bA = a.Next();
-                bB = b.Next();
-            } while (bA && bB && y < yStop);
-            active.clear();
-            if (bA)
-                active.push_back(a);
-            if (bB)
-                active.push_back(b);
-            continue;
-        }
-        // More lines: this row's runs put in order.
-        runs.clear();
-        for (const LineRuns& line : active)
-            runs.emplace_back(line.X0, line.X1);
-        auto byStart = [](const auto& a, const auto& b) { return a.first < b.first; };
-        if (runs.size() <= 16)
-            InsertionSort(runs, byStart);
-        else
-            std::sort(runs.begin(), runs.end(), byStart);
-        for (const auto& [x0, x1] : runs)
-            set.AddInOrder(static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
-        size_t kept = 0;
-        for (size_t i = 0; i < active.size(); ++i)
-            if (active[i].Next() && kept++ != i)
-                active[kept - 1] = active[i];
-        active.resize(kept);
-        ++y;
-    }
-    return set;
-}
-
-SpanSet Coverage::PolygonFill(std::span<const QPoint> points, const SpanSet* pLess) const
-{
-    SpanSet set;
-    const size_t n = points.size();
-    if (n < 3)
-        return set;
-    Scratch<FillArrays> scratch;
-    FillArrays& arrays = *scratch;
-    const long long clipTop = m_clip.top(), clipBottom = m_clip.bottom();
-    // The edge table, by upper row; horizontal edges cross no row.
     std::vector<Edge>& edges = arrays.Edges;
+    const size_t n = points.size();
     for (size_t i = 0; i < n; ++i) {
         QPoint p = points[i], q = points[(i + 1) % n];
         if (p.y() == q.y())
@@ -310,38 +38,44 @@ SpanSet Coverage::PolygonFill(std::span<const QPoint> points, const SpanSet* pLe
         if (p.y() > q.y())
             std::swap(p, q);
         // Half-open in y so that a vertex shared by two edges counts once.
-        const long long yTop = std::max<long long>(p.y(), clipTop);
-        const long long yEnd = std::min<long long>(q.y(), clipBottom + 1);
+        const long long yTop = std::max<long long>(p.y(), nTop);
+        const long long yEnd = std::min<long long>(q.y(), nBottom + 1);
         if (yTop >= yEnd)
             continue;
         const long long dx = static_cast<long long>(q.x()) - p.x(), dy = static_cast<long long>(q.y()) - p.y();
         edges.push_back({yTop, yEnd, p.x(), CeilStepper(static_cast<Wide>(yTop - p.y()) * dx, dx, dy)});
     }
-    if (edges.empty())
-        return set;
-    // By upper row: a few edges sorted in place, many counted into the
-    // clip's rows (no more than rows plus edges).
+    if (edges.size() <= 16) {
+        InsertionSort(edges, [](const Edge& a, const Edge& b) { return a.YTop < b.YTop; });
+        return edges;
+    }
     long long yFirst = edges.front().YTop, yLast = yFirst;
     for (const Edge& e : edges) {
         yFirst = std::min(yFirst, e.YTop);
         yLast = std::max(yLast, e.YTop);
     }
-    std::vector<Edge>* sorted = &edges;
-    if (edges.size() <= 16) {
-        InsertionSort(edges, [](const Edge& a, const Edge& b) { return a.YTop < b.YTop; });
-    } else {
-        std::vector<unsigned>& start = arrays.Start;
-        start.assign(static_cast<size_t>(yLast - yFirst) + 2, 0);
-        for (const Edge& e : edges)
-            ++start[static_cast<size_t>(e.YTop - yFirst) + 1];
-        for (size_t r = 1; r < start.size(); ++r)
-            start[r] += start[r - 1];
-        arrays.Sorted.resize(edges.size());
-        for (const Edge& e : edges)
-            arrays.Sorted[start[static_cast<size_t>(e.YTop - yFirst)]++] = e;
-        sorted = &arrays.Sorted;
-    }
-    const std::vector<Edge>& byTop = *sorted;
+    std::vector<unsigned>& start = arrays.Start;
+    start.assign(static_cast<size_t>(yLast - yFirst) + 2, 0);
+    for (const Edge& e : edges)
+        ++start[static_cast<size_t>(e.YTop - yFirst) + 1];
+    for (size_t r = 1; r < start.size(); ++r)
+        start[r] += start[r - 1];
+    arrays.Sorted.resize(edges.size());
+    for (const Edge& e : edges)
+        arrays.Sorted[start[static_cast<size_t>(e.YTop - yFirst)]++] = e;
+    return arrays.Sorted;
+}
+
+SpanSet Coverage::PolygonFill(std::span<const QPoint> points, const SpanSet* pLess) const
+{
+    SpanSet set;
+    if (points.size() < 3)
+        return set;
+    RowWalk::Scratch<FillArrays> scratch;
+    FillArrays& arrays = *scratch;
+    const std::vector<Edge>& byTop = RowWalk::EdgesByTop(points, m_clip.top(), m_clip.bottom(), arrays);
+    if (byTop.empty())
+        return set;
     std::vector<Edge>& active = arrays.Active;
     std::vector<long long>& xs = arrays.Xs;
     const long long xLo = m_clip.left(), xHi = m_clip.right() + 1LL;
@@ -367,7 +101,7 @@ SpanSet Coverage::PolygonFill(std::span<const QPoint> points, const SpanSet* pLe
         set.AddInOrder(y, x0, x1);
     };
     size_t next = 0;
-    long long y = yFirst, nextEnd = 0;
+    long long y = byTop.front().YTop, nextEnd = 0;
     while (next < byTop.size() || !active.empty()) {
         if (active.empty())
             y = std::max(y, byTop[next].YTop);

@@ -34,6 +34,16 @@ public:
     // left out as the rows are filled.
     SpanSet PolygonFill(std::span<const QPoint> points, const SpanSet* pLess = nullptr) const;
 
+    // A closed polygon as a one-pixel pen and a brush draw it: its outline,
+    // as ThinPath(points, true) gives it, and with bInside its inside less
+    // the outline, as PolygonFill(points, &outline) gives it; both laid in
+    // one walk down the rows, each row's inside between its outline's runs.
+    struct ThinFigure {
+        SpanSet Outline;
+        SpanSet Inside;
+    };
+    ThinFigure ThinPolygon(std::span<const QPoint> points, bool bInside) const;
+
     // The region a pen of nWidth (> 1) pixels paints along the path: each
     // segment a band about it (sides as PenShape::BandSides gives them), the
     // pen's round tip at every point for caps and joins.

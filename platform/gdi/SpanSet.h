@@ -62,6 +62,10 @@ public:
         }
         m_spans.push_back({nY, nX0, nX1});
     }
+    // Adds runs that come, in order, after every run of the set and
+    // touch neither it nor each other (rows of a figure laid one by one):
+    // all at once, with none of the checks.
+    void AddInOrder(std::span<const Span> spans) { m_spans.insert(m_spans.end(), spans.begin(), spans.end()); }
     void Add(const SpanSet& other);
     // Removes the pixels of other.
     void Subtract(const SpanSet& other);

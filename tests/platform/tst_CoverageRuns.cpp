@@ -1,16 +1,19 @@
 // Span sets, thin paths and polygon fills against plain per-pixel answers:
 // a set's runs put in order however they arrive, the lines of a path built
 // row by row against each line's steps, a polygon's inside (whole, and less
-// its outline) against the count of its edges' crossings, for many random
+// its outline) against the count of its edges' crossings, and a thin-pen
+// polygon's outline and inside laid together against both, for many random
 // figures and clips.
 #include "platform/gdi/Coverage.h"
 #include "platform/gdi/ExactSteps.h"
+#include "platform/text/Rounding.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <utility>
 #include <vector>
@@ -116,6 +119,8 @@ private slots:
     void thinPathMatchesSteps();
     void polygonFillMatchesCrossings_data();
     void polygonFillMatchesCrossings();
+    void thinPolygonMatchesPathAndFill_data();
+    void thinPolygonMatchesPathAndFill();
 };
 
 void tst_CoverageRuns::spanSetOrder_data()
@@ -265,6 +270,74 @@ void tst_CoverageRuns::polygonFillMatchesCrossings()
             for (int x = s.X0; x < s.X1; ++x)
                 inside.erase({s.Y, x});
         QCOMPARE(RunsOf(cover.PolygonFill(points, &outline)), RunsOf(inside));
+    }
+}
+
+void tst_CoverageRuns::thinPolygonMatchesPathAndFill_data()
+{
+    // Convex figures (vertices round an ellipse in angle order, turned
+    // boxes) lay most rows between two sides; the others cross rows with
+    // more, and vertices far off or outside the clip clip their sides.
+    QTest::addColumn<QString>("sKind");
+    QTest::addColumn<int>("nPoints");
+    QTest::addColumn<int>("nFarPercent");
+    QTest::newRow("turned box") << "box" << 4 << 0;
+    QTest::newRow("convex") << "convex" << 7 << 0;
+    QTest::newRow("convex, large") << "large" << 5 << 0;
+    QTest::newRow("triangle") << "random" << 3 << 0;
+    QTest::newRow("not convex") << "random" << 6 << 0;
+    QTest::newRow("vertices far off") << "random" << 5 << 30;
+    QTest::newRow("forty vertices") << "random" << 40 << 5;
+    QTest::newRow("two points") << "random" << 2 << 0;
+}
+
+void tst_CoverageRuns::thinPolygonMatchesPathAndFill()
+{
+    QFETCH(QString, sKind);
+    QFETCH(int, nPoints);
+    QFETCH(int, nFarPercent);
+    QRandomGenerator random(17 + nPoints + static_cast<int>(sKind.size()));
+    for (int round = 0; round < 400; ++round) {
+        const QRect clip = RandomClip(random);
+        std::vector<QPoint> points;
+        const double cx = random.bounded(clip.left() - 30, clip.right() + 30);
+        const double cy = random.bounded(clip.top() - 30, clip.bottom() + 30);
+        const double turn = random.bounded(6.283);
+        if (sKind == "box") {
+            // A box w x h turned about its centre, corners rounded.
+            const double w = random.bounded(1, 80), h = random.bounded(1, 80);
+            const double c = std::cos(turn), s = std::sin(turn);
+            for (const auto& [u, v] : {std::pair(-w, -h), {w, -h}, {w, h}, {-w, h}})
+                points.push_back({RoundHalfEven(cx + (u * c + v * s) / 2),
+                                  RoundHalfEven(cy + (v * c - u * s) / 2)});
+        } else if (sKind == "convex" || sKind == "large") {
+            const double scale = sKind == "large" ? 1e6 : 1;
+            const double rx = random.bounded(1, 70) * scale, ry = random.bounded(1, 70) * scale;
+            std::vector<double> angles;
+            for (int i = 0; i < nPoints; ++i)
+                angles.push_back(random.bounded(6.283));
+            std::sort(angles.begin(), angles.end());
+            for (const double a : angles)
+                points.push_back({RoundHalfEven(cx + rx * std::cos(a + turn)),
+                                  RoundHalfEven(cy + ry * std::sin(a))});
+        } else {
+            for (int i = 0; i < nPoints; ++i) {
+                if (random.bounded(6) == 0 && !points.empty())
+                    points.push_back({random.bounded(-60, 160), points.back().y()});
+                else
+                    points.push_back(RandomPoint(random, clip, nFarPercent));
+            }
+        }
+        Pixels outline;
+        for (size_t i = 0; i < points.size(); ++i)
+            AddLineSteps(points[i], points[(i + 1) % points.size()], clip, outline);
+        const Coverage cover(clip);
+        const Coverage::ThinFigure figure = cover.ThinPolygon(points, true);
+        QCOMPARE(RunsOf(figure.Outline), RunsOf(outline));
+        QCOMPARE(RunsOf(figure.Inside), RunsOf(cover.PolygonFill(points, &figure.Outline)));
+        const Coverage::ThinFigure hollow = cover.ThinPolygon(points, false);
+        QCOMPARE(RunsOf(hollow.Outline), RunsOf(outline));
+        QVERIFY(hollow.Inside.IsEmpty());
     }
 }
 
