@@ -196,22 +196,21 @@ void DeviceContext::Polygon(std::span<const QPoint> points)
     if (points.size() < 2)
         return;
     const Coverage cover = Clip();
-    SpanSet thin;
-    SpanSet wide;
-    const SpanSet* pPen = nullptr;
-    if (!m_pen.Null) {
-        if (m_pen.Width <= 1) {
-            thin = ThinPath(points, true);
-            pPen = &thin;
-        } else {
-            wide = cover.WidePath(points, m_pen.Width, true);
-            pPen = &wide;
-        }
+    if (!m_pen.Null && m_pen.Width <= 1) {
+        // The outline and the inside less it, in one walk down the rows.
+        const Coverage::ThinFigure figure = cover.ThinPolygon(points, m_brush.Style != Brush::Null);
+        PaintBrush(figure.Inside, m_brush, m_nRop);
+        PaintPen(figure.Outline, m_pen.Color);
+        return;
     }
+    SpanSet wide;
+    if (!m_pen.Null)
+        wide = cover.WidePath(points, m_pen.Width, true);
     // The inside less what the pen paints, unless no brush paints it.
     if (m_brush.Style != Brush::Null)
-        PaintBrush(cover.PolygonFill(points, pPen), m_brush, m_nRop);
-    PaintOutline(thin, wide);
+        PaintBrush(cover.PolygonFill(points, m_pen.Null ? nullptr : &wide), m_brush, m_nRop);
+    if (!m_pen.Null)
+        PaintPen(wide, m_pen.Color);
 }
 
 void DeviceContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)
