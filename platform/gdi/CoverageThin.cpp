@@ -31,7 +31,7 @@ constexpr long long kNever = std::numeric_limits<long long>::max();
 // row to row exactly, by additions alone.
 class LineRuns {
 public:
-    long long Row = 0, LastRow = 0; // the current row, the line's last
+    long long Row = 0, LastRow = 0; // the line's first row and its last
     long long X0 = 0, X1 = 0;       // the current row's run
 
     // Loads the first run; false when no step lies in the clip.
@@ -40,7 +40,6 @@ public:
     // Loads the next row's run (past LastRow it means nothing).
     void Next()
     {
-        ++Row;
         m_s.Next();
         Load();
     }
@@ -148,7 +147,7 @@ bool LineRuns::Start(QPoint a, QPoint b, const QRect& clip)
     }
     m_s = CeilStepper(num0, numStep, den);
     m_prev = std::clamp(m_base + m_s.Value(), m_lo, m_hi);
-    Row = minor0 + kFirst - 1;
+    Row = minor0 + kFirst;
     Next();
     return true;
 }
