@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -287,6 +288,64 @@ void Stretch(LineRuns* lines, Edge* edges, long long y, long long yStop, long lo
     }
 }
 
+// Rows y .. yStop - 1 crossed by any lines and edges: each row's runs put
+// in order and merged, the inside between each pair of its crossings less
+// them.
+void Rows(std::vector<LineRuns>& lines, std::vector<Edge>& edges, long long y, long long yStop, long long xLo,
+          long long xHi, SpanSet& outline, SpanSet* pInside, std::vector<std::pair<long long, long long>>& runs,
+          std::vector<long long>& xs)
+{
+    auto byStart = [](const auto& a, const auto& b) { return a.first < b.first; };
+    for (; y < yStop; ++y) {
+        runs.clear();
+        for (const LineRuns& line : lines)
+            runs.emplace_back(line.X0, line.X1);
+        if (runs.size() <= 16)
+            RowWalk::InsertionSort(runs, byStart);
+        else
+            std::sort(runs.begin(), runs.end(), byStart);
+        size_t kept = 0;
+        for (const auto& run : runs) {
+            if (kept > 0 && run.first <= runs[kept - 1].second)
+                runs[kept - 1].second = std::max(runs[kept - 1].second, run.second);
+            else
+                runs[kept++] = run;
+        }
+        runs.resize(kept);
+        for (const auto& [x0, x1] : runs)
+            AddRun(outline, y, x0, x1);
+        if (edges.size() >= 2) {
+            xs.clear();
+            for (const Edge& e : edges)
+                xs.push_back(e.X0 + e.Step.Value());
+            if (xs.size() <= 16)
+                RowWalk::InsertionSort(xs, std::less<long long>());
+            else
+                std::sort(xs.begin(), xs.end());
+            size_t j = 0;
+            for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+                long long x0 = std::max(xs[i], xLo);
+                const long long x1 = std::min(xs[i + 1], xHi);
+                if (x0 >= x1)
+                    continue;
+                while (j < runs.size() && runs[j].second <= x0)
+                    ++j;
+                for (size_t k = j; k < runs.size() && runs[k].first < x1 && x0 < x1; ++k) {
+                    if (runs[k].first > x0)
+                        AddRun(*pInside, y, x0, runs[k].first);
+                    x0 = std::max(x0, runs[k].second);
+                }
+                if (x0 < x1)
+                    AddRun(*pInside, y, x0, x1);
+            }
+        }
+        for (LineRuns& line : lines)
+            line.Next();
+        for (Edge& e : edges)
+            e.Step.Next();
+    }
+}
+
 // The rows of a thin path, and with pInside those of the closed polygon's
 // inside less that path (filled alternate, as Coverage::PolygonFill fills
 // it), all in order.
@@ -314,8 +373,6 @@ void Sweep(std::span<const QPoint> points, bool bClosed, const QRect& clip, Span
         edges = RowWalk::EdgesByTop(points, clip.top(), clip.bottom(), fill);
     std::vector<LineRuns>& activeLines = path.Active;
     std::vector<Edge>& activeEdges = fill.Active;
-    std::vector<std::pair<long long, long long>>& runs = path.Runs;
-    std::vector<long long>& xs = fill.Xs;
     const long long xLo = clip.left(), xHi = clip.right() + 1LL;
     size_t nextLine = 0, nextEdge = 0;
     long long y = 0;
@@ -333,9 +390,9 @@ void Sweep(std::span<const QPoint> points, bool bClosed, const QRect& clip, Span
             activeLines.push_back(lines[nextLine]);
         for (; nextEdge < edges.size() && edges[nextEdge].YTop <= y; ++nextEdge)
             activeEdges.push_back(edges[nextEdge]);
-        // Up to the next line's or edge's start or end, rows crossed by
-        // two lines or fewer and two edges or none (a convex figure's
-        // sides, most of the time) go in one stretch.
+        // The rows up to the next line's or edge's start or end in one go:
+        // crossed by two lines or fewer and two edges or none (a convex
+        // figure's sides, most of the time) in a stretch of their own.
         long long yStop = nextTop();
         for (const LineRuns& line : activeLines)
             yStop = std::min(yStop, line.LastRow + 1);
@@ -362,56 +419,10 @@ void Sweep(std::span<const QPoint> points, bool bClosed, const QRect& clip, Span
                 Stretch<2, true>(l, e, y, yStop, xLo, xHi, outline, pInside);
                 break;
             }
-            y = yStop;
         } else {
-            // More: this row's runs put in order and merged, the inside
-            // between each pair of crossings less them.
-            runs.clear();
-            for (const LineRuns& line : activeLines)
-                runs.emplace_back(line.X0, line.X1);
-            auto byStart = [](const auto& a, const auto& b) { return a.first < b.first; };
-            if (runs.size() <= 16)
-                RowWalk::InsertionSort(runs, byStart);
-            else
-                std::sort(runs.begin(), runs.end(), byStart);
-            size_t kept = 0;
-            for (const auto& run : runs) {
-                if (kept > 0 && run.first <= runs[kept - 1].second)
-                    runs[kept - 1].second = std::max(runs[kept - 1].second, run.second);
-                else
-                    runs[kept++] = run;
-            }
-            runs.resize(kept);
-            for (const auto& [x0, x1] : runs)
-                AddRun(outline, y, x0, x1);
-            if (nEdges >= 2) {
-                xs.clear();
-                for (const Edge& e : activeEdges)
-                    xs.push_back(e.X0 + e.Step.Value());
-                std::sort(xs.begin(), xs.end());
-                size_t j = 0;
-                for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-                    long long x0 = std::max(xs[i], xLo);
-                    const long long x1 = std::min(xs[i + 1], xHi);
-                    if (x0 >= x1)
-                        continue;
-                    while (j < runs.size() && runs[j].second <= x0)
-                        ++j;
-                    for (size_t k = j; k < runs.size() && runs[k].first < x1 && x0 < x1; ++k) {
-                        if (runs[k].first > x0)
-                            AddRun(*pInside, y, x0, runs[k].first);
-                        x0 = std::max(x0, runs[k].second);
-                    }
-                    if (x0 < x1)
-                        AddRun(*pInside, y, x0, x1);
-                }
-            }
-            for (LineRuns& line : activeLines)
-                line.Next();
-            for (Edge& e : activeEdges)
-                e.Step.Next();
-            ++y;
+            Rows(activeLines, activeEdges, y, yStop, xLo, xHi, outline, pInside, path.Runs, fill.Xs);
         }
+        y = yStop;
         std::erase_if(activeLines, [&](const LineRuns& line) { return line.LastRow < y; });
         std::erase_if(activeEdges, [&](const Edge& e) { return e.YEnd <= y; });
     }
