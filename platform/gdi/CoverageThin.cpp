@@ -172,37 +172,36 @@ void AddRun(SpanSet& set, long long y, long long x0, long long x1)
 // A stretch's runs, each on a row after the runs before it or, on the same
 // row, after them and not touching them: gathered here and handed to the
 // set a batch at a time, which spares a check of the set's room and order
-// at every run.
+// at every run. The caller keeps the count, in a local of its own.
 class Batch {
 public:
     explicit Batch(SpanSet* pSet)
         : m_pSet(pSet)
     {
     }
-    ~Batch() { Flush(); }
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-    void Add(long long y, long long x0, long long x1)
+    // Puts a run in place n; returns the new count.
+    size_t Add(size_t n, long long y, long long x0, long long x1)
     {
-        m_runs[m_n++] = {static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1)};
+        m_runs[n] = {static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1)};
+        return n + 1;
     }
-    // Makes room for the next row's runs (three at most).
-    void EndRow()
+    // Makes room for the next row's runs (three at most); returns the count.
+    size_t EndRow(size_t n)
     {
-        if (m_n > kRuns - 3)
-            Flush();
+        if (n <= kRuns - 3)
+            return n;
+        Flush(n);
+        return 0;
+    }
+    void Flush(size_t n)
+    {
+        if (n > 0)
+            m_pSet->AddInOrder(std::span<const SpanSet::Span>(m_runs, n));
     }
 
 private:
-    void Flush()
-    {
-        if (m_n > 0)
-            m_pSet->AddInOrder(std::span<const SpanSet::Span>(m_runs, m_n));
-        m_n = 0;
-    }
     static constexpr size_t kRuns = 256;
     SpanSet::Span m_runs[kRuns];
-    size_t m_n = 0;
     SpanSet* m_pSet;
 };
 
@@ -226,6 +225,7 @@ void Stretch(LineRuns* lines, Edge* edges, long long y, long long yStop, long lo
         eb = edges[1];
     }
     Batch lined(&outline), filled(pInside);
+    size_t nLined = 0, nFilled = 0;
     for (; y < yStop; ++y) {
         // The row's runs in order, the second none when kNever.
         long long p0 = kNever, p1 = kNever, q0 = kNever, q1 = kNever;
@@ -245,10 +245,10 @@ void Stretch(LineRuns* lines, Edge* edges, long long y, long long yStop, long lo
             }
         }
         if constexpr (nLines > 0)
-            lined.Add(y, p0, p1);
+            nLined = lined.Add(nLined, y, p0, p1);
         if constexpr (nLines > 1)
             if (q0 != kNever)
-                lined.Add(y, q0, q1);
+                nLined = lined.Add(nLined, y, q0, q1);
         if constexpr (bFill) {
             const long long xa = ea.X0 + ea.Step.Value(), xb = eb.X0 + eb.Step.Value();
             long long x0 = std::max(std::min(xa, xb), xLo);
@@ -257,16 +257,16 @@ void Stretch(LineRuns* lines, Edge* edges, long long y, long long yStop, long lo
             // kNever leaves nothing after it).
             if (nLines > 0 && x0 < x1) {
                 if (p0 > x0)
-                    filled.Add(y, x0, std::min(x1, p0));
+                    nFilled = filled.Add(nFilled, y, x0, std::min(x1, p0));
                 x0 = std::max(x0, p1);
             }
             if (nLines > 1 && x0 < x1) {
                 if (q0 > x0)
-                    filled.Add(y, x0, std::min(x1, q0));
+                    nFilled = filled.Add(nFilled, y, x0, std::min(x1, q0));
                 x0 = std::max(x0, q1);
             }
             if (x0 < x1)
-                filled.Add(y, x0, x1);
+                nFilled = filled.Add(nFilled, y, x0, x1);
             ea.Step.Next();
             eb.Step.Next();
         }
@@ -274,10 +274,12 @@ void Stretch(LineRuns* lines, Edge* edges, long long y, long long yStop, long lo
             a.Next();
         if constexpr (nLines > 1)
             b.Next();
-        lined.EndRow();
+        nLined = lined.EndRow(nLined);
         if constexpr (bFill)
-            filled.EndRow();
+            nFilled = filled.EndRow(nFilled);
     }
+    lined.Flush(nLined);
+    filled.Flush(nFilled);
     if constexpr (nLines > 0)
         lines[0] = a;
     if constexpr (nLines > 1)
