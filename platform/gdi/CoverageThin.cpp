@@ -185,10 +185,10 @@ public:
         m_runs[n] = {static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1)};
         return n + 1;
     }
-    // Makes room for the next row's runs (three at most); returns the count.
+    // Makes room for the next row's runs (four at most); returns the count.
     size_t EndRow(size_t n)
     {
-        if (n <= kRuns - 3)
+        if (n <= kRuns - 4)
             return n;
         Flush(n);
         return 0;
@@ -200,25 +200,29 @@ public:
     }
 
 private:
-    static constexpr size_t kRuns = 256;
+    // Batches of 256 runs measured slower than these (the stack grows
+    // by 6 KB per stretch), with no fewer instructions.
+    static constexpr size_t kRuns = 64;
     SpanSet::Span m_runs[kRuns];
     SpanSet* m_pSet;
 };
 
-// Rows y .. yStop - 1 crossed by nLines lines (no more than two) and, with
-// bFill, by two edges: each row's outline is its lines' runs, its inside
-// what lies between its edges within xLo .. xHi - 1, less those runs. The
-// lines and edges go in local copies, which the sets' stores cannot touch,
-// and come back stepped to row yStop.
+// Rows y .. yStop - 1 crossed by nLines lines (no more than three) and,
+// with bFill, by two edges: each row's outline is its lines' runs, its
+// inside what lies between its edges within xLo .. xHi - 1, less those
+// runs. The lines and edges go in local copies, which the sets' stores
+// cannot touch, and come back stepped to row yStop.
 template <int nLines, bool bFill>
 void Stretch(LineRuns* lines, Edge* edges, long long y, long long yStop, long long xLo, long long xHi,
              SpanSet& outline, SpanSet* pInside)
 {
-    LineRuns a, b;
+    LineRuns a, b, c;
     if constexpr (nLines > 0)
         a = lines[0];
     if constexpr (nLines > 1)
         b = lines[1];
+    if constexpr (nLines > 2)
+        c = lines[2];
     Edge ea{}, eb{};
     if constexpr (bFill) {
         ea = edges[0];
@@ -227,8 +231,8 @@ void Stretch(LineRuns* lines, Edge* edges, long long y, long long yStop, long lo
     Batch lined(&outline), filled(pInside);
     size_t nLined = 0, nFilled = 0;
     for (; y < yStop; ++y) {
-        // The row's runs in order, the second none when kNever.
-        long long p0 = kNever, p1 = kNever, q0 = kNever, q1 = kNever;
+        // The row's runs in order, the later ones none when kNever.
+        long long p0 = kNever, p1 = kNever, q0 = kNever, q1 = kNever, t0 = kNever, t1 = kNever;
         if constexpr (nLines == 1) {
             p0 = a.X0;
             p1 = a.X1;
@@ -244,11 +248,48 @@ void Stretch(LineRuns* lines, Edge* edges, long long y, long long yStop, long lo
                 q0 = q1 = kNever;
             }
         }
+        if constexpr (nLines == 3) {
+            // Three runs by a fixed network of exchanges, then merged.
+            long long r[3][2] = {{a.X0, a.X1}, {b.X0, b.X1}, {c.X0, c.X1}};
+            auto order = [&](int i, int k) {
+                const bool bSwap = r[k][0] < r[i][0];
+                const long long i0 = r[i][0], i1 = r[i][1];
+                r[i][0] = bSwap ? r[k][0] : i0;
+                r[i][1] = bSwap ? r[k][1] : i1;
+                r[k][0] = bSwap ? i0 : r[k][0];
+                r[k][1] = bSwap ? i1 : r[k][1];
+            };
+            order(0, 1);
+            order(1, 2);
+            order(0, 1);
+            p0 = r[0][0];
+            p1 = r[0][1];
+            if (r[1][0] <= p1) {
+                p1 = std::max(p1, r[1][1]);
+            } else {
+                q0 = r[1][0];
+                q1 = r[1][1];
+            }
+            if (q0 == kNever && r[2][0] <= p1) {
+                p1 = std::max(p1, r[2][1]);
+            } else if (q0 != kNever && r[2][0] <= q1) {
+                q1 = std::max(q1, r[2][1]);
+            } else if (q0 == kNever) {
+                q0 = r[2][0];
+                q1 = r[2][1];
+            } else {
+                t0 = r[2][0];
+                t1 = r[2][1];
+            }
+        }
         if constexpr (nLines > 0)
             nLined = lined.Add(nLined, y, p0, p1);
         if constexpr (nLines > 1)
             if (q0 != kNever)
                 nLined = lined.Add(nLined, y, q0, q1);
+        if constexpr (nLines > 2)
+            if (t0 != kNever)
+                nLined = lined.Add(nLined, y, t0, t1);
         if constexpr (bFill) {
             const long long xa = ea.X0 + ea.Step.Value(), xb = eb.X0 + eb.Step.Value();
             long long x0 = std::max(std::min(xa, xb), xLo);
@@ -265,6 +306,11 @@ void Stretch(LineRuns* lines, Edge* edges, long long y, long long yStop, long lo
                     nFilled = filled.Add(nFilled, y, x0, std::min(x1, q0));
                 x0 = std::max(x0, q1);
             }
+            if (nLines > 2 && x0 < x1) {
+                if (t0 > x0)
+                    nFilled = filled.Add(nFilled, y, x0, std::min(x1, t0));
+                x0 = std::max(x0, t1);
+            }
             if (x0 < x1)
                 nFilled = filled.Add(nFilled, y, x0, x1);
             ea.Step.Next();
@@ -274,6 +320,8 @@ void Stretch(LineRuns* lines, Edge* edges, long long y, long long yStop, long lo
             a.Next();
         if constexpr (nLines > 1)
             b.Next();
+        if constexpr (nLines > 2)
+            c.Next();
         nLined = lined.EndRow(nLined);
         if constexpr (bFill)
             nFilled = filled.EndRow(nFilled);
@@ -284,6 +332,8 @@ void Stretch(LineRuns* lines, Edge* edges, long long y, long long yStop, long lo
         lines[0] = a;
     if constexpr (nLines > 1)
         lines[1] = b;
+    if constexpr (nLines > 2)
+        lines[2] = c;
     if constexpr (bFill) {
         edges[0] = ea;
         edges[1] = eb;
@@ -393,7 +443,7 @@ void Sweep(std::span<const QPoint> points, bool bClosed, const QRect& clip, Span
         for (; nextEdge < edges.size() && edges[nextEdge].YTop <= y; ++nextEdge)
             activeEdges.push_back(edges[nextEdge]);
         // The rows up to the next line's or edge's start or end in one go:
-        // crossed by two lines or fewer and two edges or none (a convex
+        // crossed by three lines or fewer and two edges or none (a convex
         // figure's sides, most of the time) in a stretch of their own.
         long long yStop = nextTop();
         for (const LineRuns& line : activeLines)
@@ -401,7 +451,7 @@ void Sweep(std::span<const QPoint> points, bool bClosed, const QRect& clip, Span
         for (const Edge& e : activeEdges)
             yStop = std::min(yStop, e.YEnd);
         const size_t nLines = activeLines.size(), nEdges = activeEdges.size();
-        if (nLines <= 2 && (nEdges == 0 || nEdges == 2)) {
+        if (nLines <= 3 && (nEdges == 0 || nEdges == 2)) {
             LineRuns* l = activeLines.data();
             Edge* e = activeEdges.data();
             switch (nLines * 2 + (nEdges == 2 ? 1 : 0)) {
@@ -417,8 +467,14 @@ void Sweep(std::span<const QPoint> points, bool bClosed, const QRect& clip, Span
             case 4:
                 Stretch<2, false>(l, e, y, yStop, xLo, xHi, outline, pInside);
                 break;
-            default:
+            case 5:
                 Stretch<2, true>(l, e, y, yStop, xLo, xHi, outline, pInside);
+                break;
+            case 6:
+                Stretch<3, false>(l, e, y, yStop, xLo, xHi, outline, pInside);
+                break;
+            default:
+                Stretch<3, true>(l, e, y, yStop, xLo, xHi, outline, pInside);
                 break;
             }
         } else {
