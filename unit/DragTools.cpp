@@ -14,22 +14,31 @@
 namespace {
 constexpr double Pi = 3.14159265359;
 
-// Step 3 of every preview: fnRedraw(shape, hdc) takes away the shape's
-// previous preview and draws the new one, for each selected shape in list
-// order, on the canvas picture itself. The canvas is asked to show the
-// picture (and its bands) at its next paint; the drawing is not rebuilt.
-template <class TRedraw>
-void RedrawSelection(frmMain& form, TRedraw fnRedraw)
+// Step 3 of every preview: for each selected shape in list order,
+// fnPrevious(shape, hdc) takes away the shape's previous preview and
+// fnNew(shape, hdc) draws the new one, on the canvas picture itself. The
+// canvas is asked to show the picture (and its bands) at its next paint;
+// the drawing is not rebuilt. The figures a step draws are kept for the
+// next one, whose take-away draws the same figures again in the same order.
+template <class TPrevious, class TNew>
+void RedrawSelection(frmMain& form, TPrevious fnPrevious, TNew fnNew)
 {
     DeviceContext hdc(form.picCanvas->Image);
-    for (const std::unique_ptr<cShape>& shape : form.G.Shapes)
-        if (shape->Selected())
-            fnRedraw(*shape, hdc);
+    FigureMemo& kept = form.G.PreviewFigures;
+    for (const std::unique_ptr<cShape>& shape : form.G.Shapes) {
+        if (!shape->Selected())
+            continue;
+        hdc.SetFigureMemo(&kept, FigureMemo::Use::TakeBack);
+        fnPrevious(*shape, hdc);
+        hdc.SetFigureMemo(&kept, FigureMemo::Use::Keep);
+        fnNew(*shape, hdc);
+    }
     form.picCanvas->update();
 }
 
 void CommitDrag(frmMain& form)
 {
+    form.G.PreviewFigures.Clear();
     if (!form.G.EscapePressed) {
         SaveShapesUndo(form);
         for (const std::unique_ptr<cShape>& shape : form.G.Shapes)
@@ -48,10 +57,9 @@ void TranslateMouseMove(frmMain& form)
     const int dx = g.PointerX - g.StartX;
     const int dy = g.PointerY - g.StartY;
     SetStatusText(form, QString("Μεταφορά: X %1 Y %2...").arg(dx).arg(dy));
-    RedrawSelection(form, [&g, dx, dy](cShape& shape, DeviceContext& hdc) {
-        shape.Translate(hdc, g.ParamX, g.ParamY, R2_NOTXORPEN);
-        shape.Translate(hdc, dx, dy, R2_NOTXORPEN);
-    });
+    RedrawSelection(
+        form, [&g](cShape& shape, DeviceContext& hdc) { shape.Translate(hdc, g.ParamX, g.ParamY, R2_NOTXORPEN); },
+        [dx, dy](cShape& shape, DeviceContext& hdc) { shape.Translate(hdc, dx, dy, R2_NOTXORPEN); });
     g.ParamX = dx;
     g.ParamY = dy;
 }
@@ -64,6 +72,7 @@ void TranslateMouseUp(frmMain& form)
 void RotateMouseDown(frmMain& form)
 {
     form.G.StartAngle = 0;
+    form.G.PreviewFigures.Clear();
 }
 
 void RotateMouseMove(frmMain& form)
@@ -73,10 +82,12 @@ void RotateMouseMove(frmMain& form)
     const int d = g.StartY - g.PointerY;
     const double angle = d * Pi / 180;
     SetStatusText(form, QString("Περιστροφή: %1 Μοίρες...").arg(d));
-    RedrawSelection(form, [&g, angle](cShape& shape, DeviceContext& hdc) {
-        shape.Rotate(hdc, g.StartX, g.StartY, g.StartAngle, R2_NOTXORPEN);
-        shape.Rotate(hdc, g.StartX, g.StartY, angle, R2_NOTXORPEN);
-    });
+    RedrawSelection(
+        form,
+        [&g](cShape& shape, DeviceContext& hdc) { shape.Rotate(hdc, g.StartX, g.StartY, g.StartAngle, R2_NOTXORPEN); },
+        [&g, angle](cShape& shape, DeviceContext& hdc) {
+            shape.Rotate(hdc, g.StartX, g.StartY, angle, R2_NOTXORPEN);
+        });
     g.StartAngle = angle;
 }
 
@@ -89,6 +100,7 @@ void ZoomMouseDown(frmMain& form)
 {
     form.G.StartAngle = 1.0;
     form.G.EndAngle = 1.0;
+    form.G.PreviewFigures.Clear();
 }
 
 void ZoomMouseMove(frmMain& form)
@@ -99,10 +111,12 @@ void ZoomMouseMove(frmMain& form)
     const double fx = std::max((g.PointerX - g.StartX) / 100.0 + 1, 0.0);
     const double fy = std::max((g.PointerY - g.StartY) / 100.0 + 1, 0.0);
     SetStatusText(form, "Αυξομείωση: " + GreekNumberText(fx) + "X " + GreekNumberText(fy) + "X...");
-    RedrawSelection(form, [&g, fx, fy](cShape& shape, DeviceContext& hdc) {
-        shape.Zoom(hdc, g.StartX, g.StartY, g.StartAngle, g.EndAngle, R2_NOTXORPEN);
-        shape.Zoom(hdc, g.StartX, g.StartY, fx, fy, R2_NOTXORPEN);
-    });
+    RedrawSelection(
+        form,
+        [&g](cShape& shape, DeviceContext& hdc) {
+            shape.Zoom(hdc, g.StartX, g.StartY, g.StartAngle, g.EndAngle, R2_NOTXORPEN);
+        },
+        [&g, fx, fy](cShape& shape, DeviceContext& hdc) { shape.Zoom(hdc, g.StartX, g.StartY, fx, fy, R2_NOTXORPEN); });
     g.StartAngle = fx;
     g.EndAngle = fy;
 }
@@ -126,10 +140,14 @@ void ReflectMouseMove(frmMain& form, int nTool)
     }
     int& previous = bHorizontal ? g.ParamY : g.ParamX;
     const int position = bHorizontal ? g.PointerY : g.PointerX;
-    RedrawSelection(form, [previous, position, bHorizontal](cShape& shape, DeviceContext& hdc) {
-        shape.Reflect(hdc, previous, bHorizontal, R2_NOTXORPEN);
-        shape.Reflect(hdc, position, bHorizontal, R2_NOTXORPEN);
-    });
+    RedrawSelection(
+        form,
+        [previous, bHorizontal](cShape& shape, DeviceContext& hdc) {
+            shape.Reflect(hdc, previous, bHorizontal, R2_NOTXORPEN);
+        },
+        [position, bHorizontal](cShape& shape, DeviceContext& hdc) {
+            shape.Reflect(hdc, position, bHorizontal, R2_NOTXORPEN);
+        });
     axis.Visible = true;
     previous = position;
 }

@@ -6,6 +6,7 @@
 // InitGlobals sets the start values of a run; ReleaseGlobals releases the
 // drawing at the end of it.
 
+#include "platform/gdi/FigureMemo.h"
 #include "unit/shapes/ShapeSettings.h"
 
 #include <QString>
@@ -41,6 +42,10 @@ struct UnitGlobals : ShapeSettings {
     bool DragArmed = false;      // the select tool's press hit a shape
     int ParamX = 0;              // integer transformation parameters
     int ParamY = 0;
+    // The figures the last preview step drew, kept for the next step to
+    // take away without computing them again; emptied at the press and
+    // at the release.
+    FigureMemo PreviewFigures;
 };
 
 // The start values of a run. The palette must have been built: the outline

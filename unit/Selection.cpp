@@ -35,4 +35,5 @@ void ResetDragOffset(frmMain& form)
 {
     form.G.ParamX = 0;
     form.G.ParamY = 0;
+    form.G.PreviewFigures.Clear();
 }

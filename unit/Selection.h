@@ -16,5 +16,6 @@ void SetAllSelected(frmMain& form, bool bValue);
 // No shape hit: nothing more, and with bAdd nothing at all changes.
 void SelectMouseDown(frmMain& form, int nX, int nY, bool bAdd);
 
-// ParamX = ParamY = 0: the move and reflection drags' previous parameters.
+// ParamX = ParamY = 0: the move and reflection drags' previous parameters;
+// no preview figures are kept from an earlier drag.
 void ResetDragOffset(frmMain& form);

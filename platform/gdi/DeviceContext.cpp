@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -169,48 +172,91 @@ SpanSet DeviceContext::ThinPath(std::span<const QPoint> points, bool bClosed) co
     return Clip().ThinPath(points, bClosed);
 }
 
+template <class TMake>
+void DeviceContext::PaintFigure(FigureMemo::Kind kind, std::initializer_list<QPoint> points, TMake fnMake)
+{
+    PaintFigure(kind, std::span<const QPoint>(points.begin(), points.size()), fnMake);
+}
+
+template <class TMake>
+void DeviceContext::PaintFigure(FigureMemo::Kind kind, std::span<const QPoint> points, TMake fnMake)
+{
+    // A figure without an inside (a line or an arc) is made as its
+    // outline alone.
+    auto paint = [this](const auto& made) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(made)>, FigureSets>) {
+            if (!made.Inside.IsEmpty())
+                PaintBrush(made.Inside, m_brush, m_nRop);
+            if (!m_pen.Null && !made.Outline.IsEmpty())
+                PaintPen(made.Outline, m_pen.Color);
+        } else if (!m_pen.Null && !made.IsEmpty())
+            PaintPen(made, m_pen.Color);
+    };
+    if (!m_pMemo) {
+        paint(fnMake());
+        return;
+    }
+    m_coords.clear();
+    for (const QPoint& p : points) {
+        m_coords.push_back(p.x());
+        m_coords.push_back(p.y());
+    }
+    const QSize size = m_image.size();
+    if (m_memoUse == FigureMemo::Use::TakeBack) {
+        if (std::optional<FigureSets> kept = m_pMemo->Take(kind, m_coords, m_pen, m_brush, size))
+            paint(*kept);
+        else
+            paint(fnMake());
+        return;
+    }
+    auto made = fnMake();
+    paint(made);
+    if constexpr (std::is_same_v<decltype(made), FigureSets>)
+        m_pMemo->Keep(kind, m_coords, m_pen, m_brush, size, std::move(made));
+    else
+        m_pMemo->Keep(kind, m_coords, m_pen, m_brush, size, FigureSets{SpanSet(), std::move(made)});
+}
+
+SpanSet DeviceContext::PenPath(std::span<const QPoint> points, bool bClosed) const
+{
+    return m_pen.Width <= 1 ? ThinPath(points, bClosed) : Clip().WidePath(points, m_pen.Width, bClosed);
+}
+
 void DeviceContext::LineTo(int nX, int nY)
 {
-    const QPoint path[2] = {m_position, QPoint(nX, nY)};
-    m_position = path[1];
+    const QPoint from = std::exchange(m_position, QPoint(nX, nY));
     if (m_pen.Null)
         return;
-    if (m_pen.Width <= 1)
-        PaintPen(ThinPath(path, false), m_pen.Color);
-    else
-        PaintPen(Clip().WidePath(path, m_pen.Width, false), m_pen.Color);
+    PaintFigure(FigureMemo::Line, {from, m_position}, [&] {
+        const QPoint path[2] = {from, m_position};
+        return PenPath(path, false);
+    });
 }
 
 void DeviceContext::Polyline(std::span<const QPoint> points)
 {
     if (points.size() < 2 || m_pen.Null)
         return;
-    if (m_pen.Width <= 1)
-        PaintPen(ThinPath(points, false), m_pen.Color);
-    else
-        PaintPen(Clip().WidePath(points, m_pen.Width, false), m_pen.Color);
+    PaintFigure(FigureMemo::Polyline, points, [&] { return PenPath(points, false); });
 }
 
 void DeviceContext::Polygon(std::span<const QPoint> points)
 {
     if (points.size() < 2)
         return;
-    const Coverage cover = Clip();
-    if (!m_pen.Null && m_pen.Width <= 1) {
-        // The outline and the inside less it, in one walk down the rows.
-        const Coverage::ThinFigure figure = cover.ThinPolygon(points, m_brush.Style != Brush::Null);
-        PaintBrush(figure.Inside, m_brush, m_nRop);
-        PaintPen(figure.Outline, m_pen.Color);
-        return;
-    }
-    SpanSet wide;
-    if (!m_pen.Null)
-        wide = cover.WidePath(points, m_pen.Width, true);
-    // The inside less what the pen paints, unless no brush paints it.
-    if (m_brush.Style != Brush::Null)
-        PaintBrush(cover.PolygonFill(points, m_pen.Null ? nullptr : &wide), m_brush, m_nRop);
-    if (!m_pen.Null)
-        PaintPen(wide, m_pen.Color);
+    PaintFigure(FigureMemo::Polygon, points, [&] {
+        const Coverage cover = Clip();
+        if (!m_pen.Null && m_pen.Width <= 1) {
+            // The outline and the inside less it, in one walk down the rows.
+            Coverage::ThinFigure figure = cover.ThinPolygon(points, m_brush.Style != Brush::Null);
+            return FigureSets{std::move(figure.Inside), std::move(figure.Outline)};
+        }
+        SpanSet wide = m_pen.Null ? SpanSet() : cover.WidePath(points, m_pen.Width, true);
+        // The inside less what the pen paints, unless no brush paints it.
+        SpanSet inside
+            = m_brush.Style == Brush::Null ? SpanSet() : cover.PolygonFill(points, m_pen.Null ? nullptr : &wide);
+        return FigureSets{std::move(inside), std::move(wide)};
+    });
 }
 
 void DeviceContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)
@@ -257,20 +303,39 @@ void DeviceContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)
 void DeviceContext::Ellipse(int nLeft, int nTop, int nRight, int nBottom)
 {
     Normalise(nLeft, nTop, nRight, nBottom);
+    PaintFigure(FigureMemo::Ellipse, {QPoint(nLeft, nTop), QPoint(nRight, nBottom)},
+                [&] { return UprightEllipseSets(nLeft, nTop, nRight, nBottom); });
+}
+
+DeviceContext::FigureSets DeviceContext::UprightEllipseSets(int nLeft, int nTop, int nRight, int nBottom) const
+{
     // A wide pen paints its own outline along the path: the thin outline is
     // not wanted, nor the inside without a brush.
     int nParts = Coverage::Sets;
     if (!m_pen.Null && m_pen.Width > 1)
         nParts = Coverage::Pen | Coverage::WidePen | (m_brush.Style == Brush::Null ? 0 : Coverage::Inside);
-    PaintEllipse(Clip().UprightEllipse(nLeft, nTop, nRight, nBottom, nParts, m_pen.Width));
+    return EllipseSets(Clip().UprightEllipse(nLeft, nTop, nRight, nBottom, nParts, m_pen.Width));
 }
 
 void DeviceContext::Arc(int nLeft, int nTop, int nRight, int nBottom, int nXStart, int nYStart, int nXEnd, int nYEnd)
 {
     Normalise(nLeft, nTop, nRight, nBottom);
+    if (m_pen.Null)
+        return;
+    PaintFigure(FigureMemo::Arc,
+                {QPoint(nLeft, nTop), QPoint(nRight, nBottom), QPoint(nXStart, nYStart), QPoint(nXEnd, nYEnd)},
+                [&] {
+                    return UprightArc(nLeft, nTop, nRight, nBottom, QPoint(nXStart, nYStart),
+                                          QPoint(nXEnd, nYEnd));
+                });
+}
+
+SpanSet DeviceContext::UprightArc(int nLeft, int nTop, int nRight, int nBottom, QPoint ptStart,
+                                                        QPoint ptEnd) const
+{
     const Coverage cover = Clip();
     const QPointF centre((double(nLeft) + nRight - 1) / 2, (double(nTop) + nBottom - 1) / 2);
-    const QPointF end(nXEnd, nYEnd);
+    const QPointF end(ptEnd);
     // Where the end ray meets the ellipse through the outermost pixels' centres.
     const double a = (double(nRight) - nLeft - 1) / 2, b = (double(nBottom) - nTop - 1) / 2;
     const QPointF d = end - centre;
@@ -278,34 +343,33 @@ void DeviceContext::Arc(int nLeft, int nTop, int nRight, int nBottom, int nXStar
     const QPointF onCurve = q > 0 ? centre + d / q : centre;
     const int nParts = m_pen.Width > 1 ? Coverage::Path | Coverage::WidePen : Coverage::Path;
     const Coverage::Ellipse e = cover.UprightEllipse(nLeft, nTop, nRight, nBottom, nParts);
-    PaintArc(cover.ArcOfOutline(e.Path, static_cast<long long>(nLeft) + nRight - 1,
-                                static_cast<long long>(nTop) + nBottom - 1, QPoint(nXStart, nYStart),
-                                QPoint(nXEnd, nYEnd), onCurve, m_pen.Width <= 1));
+    return ArcOutline(cover.ArcOfOutline(e.Path, static_cast<long long>(nLeft) + nRight - 1,
+                                      static_cast<long long>(nTop) + nBottom - 1, ptStart, ptEnd, onCurve,
+                                      m_pen.Width <= 1));
 }
 
-void DeviceContext::PaintEllipse(Coverage::Ellipse ellipse)
+DeviceContext::FigureSets DeviceContext::EllipseSets(Coverage::Ellipse ellipse) const
 {
-    SpanSet wide;
-    if (m_pen.Null)
+    if (m_pen.Null) {
         ellipse.Inside.Add(ellipse.Outline);
-    else if (m_pen.Width > 1) {
+        return {std::move(ellipse.Inside), SpanSet()};
+    }
+    if (m_pen.Width > 1) {
         // A wide pen runs along the outline as along a closed polyline (an
         // upright ellipse brings that region along, a turned one its path).
-        wide = ellipse.Path.empty() ? std::move(ellipse.Pen) : Clip().WideOutline(ellipse.Path, m_pen.Width, true);
+        SpanSet wide
+            = ellipse.Path.empty() ? std::move(ellipse.Pen) : Clip().WideOutline(ellipse.Path, m_pen.Width, true);
         ellipse.Inside.Subtract(wide);
+        return {std::move(ellipse.Inside), std::move(wide)};
     }
-    PaintBrush(ellipse.Inside, m_brush, m_nRop);
-    PaintOutline(ellipse.Outline, wide);
+    return {std::move(ellipse.Inside), std::move(ellipse.Outline)};
 }
 
-void DeviceContext::PaintArc(const std::vector<QPoint>& arc)
+SpanSet DeviceContext::ArcOutline(const std::vector<QPoint>& arc) const
 {
     if (m_pen.Null || arc.empty())
-        return;
-    if (m_pen.Width > 1)
-        PaintPen(Clip().WideOutline(arc, m_pen.Width, false), m_pen.Color);
-    else
-        PaintPen(Coverage::FromPixels(arc), m_pen.Color);
+        return SpanSet();
+    return m_pen.Width > 1 ? Clip().WideOutline(arc, m_pen.Width, false) : Coverage::FromPixels(arc);
 }
 
 COLORREF DeviceContext::SetPixel(int nX, int nY, COLORREF color)
@@ -333,40 +397,47 @@ void DeviceContext::FillRect(const RECT& rect, const Brush& brush)
 
 void DeviceContext::EllipseInBox(const std::array<QPoint, 4>& aCorners)
 {
-    RECT upright;
-    if (UprightBox(aCorners, upright)) {
-        Ellipse(upright.left, upright.top, upright.right, upright.bottom);
-        return;
-    }
-    QPointF centre, u, v;
-    BoxAxes(aCorners, centre, u, v);
-    const bool bWide = !m_pen.Null && m_pen.Width > 1;
-    // Without a brush a thin pen's outline is all there is to paint.
-    const int nThin = m_pen.Null || m_brush.Style != Brush::Null ? Coverage::Sets : Coverage::Outline;
-    PaintEllipse(Clip().TurnedEllipse(centre, u, v, bWide ? Coverage::Sets | Coverage::Path : nThin));
+    PaintFigure(FigureMemo::EllipseInBox, aCorners, [&] {
+        RECT upright;
+        if (UprightBox(aCorners, upright)) {
+            Normalise(upright.left, upright.top, upright.right, upright.bottom);
+            return UprightEllipseSets(upright.left, upright.top, upright.right, upright.bottom);
+        }
+        QPointF centre, u, v;
+        BoxAxes(aCorners, centre, u, v);
+        const bool bWide = !m_pen.Null && m_pen.Width > 1;
+        // Without a brush a thin pen's outline is all there is to paint.
+        const int nThin = m_pen.Null || m_brush.Style != Brush::Null ? Coverage::Sets : Coverage::Outline;
+        return EllipseSets(Clip().TurnedEllipse(centre, u, v, bWide ? Coverage::Sets | Coverage::Path : nThin));
+    });
 }
 
 void DeviceContext::ArcInBox(const std::array<QPoint, 4>& aCorners, QPoint ptStart, QPoint ptEnd)
 {
-    RECT upright;
-    if (UprightBox(aCorners, upright)) {
-        // Upright, or a turned circle drawn upright: its rays are taken from
-        // the box's own centre, where the upright circle's centre lies too.
-        Arc(upright.left, upright.top, upright.right, upright.bottom, ptStart.x(), ptStart.y(), ptEnd.x(),
-            ptEnd.y());
+    if (m_pen.Null)
         return;
-    }
-    QPointF centre, u, v;
-    BoxAxes(aCorners, centre, u, v);
-    const Coverage cover = Clip();
-    const QPointF d = QPointF(ptEnd) - centre;
-    const double det = u.x() * v.y() - u.y() * v.x();
-    const double q = std::abs(det) > 1e-9
-        ? std::hypot((d.x() * v.y() - d.y() * v.x()) / det, (u.x() * d.y() - u.y() * d.x()) / det)
-        : 0;
-    const QPointF onCurve = q > 0 ? centre + d / q : centre;
-    const std::vector<QPoint> path = cover.TurnedEllipse(centre, u, v, Coverage::Path).Path;
-    PaintArc(cover.ArcOfTurnedOutline(path, centre, QPointF(ptStart), QPointF(ptEnd), onCurve, m_pen.Width <= 1));
+    PaintFigure(FigureMemo::ArcInBox, {aCorners[0], aCorners[1], aCorners[2], aCorners[3], ptStart, ptEnd}, [&] {
+        RECT upright;
+        if (UprightBox(aCorners, upright)) {
+            // Upright, or a turned circle drawn upright: its rays are taken
+            // from the box's own centre, where the upright circle's centre
+            // lies too.
+            Normalise(upright.left, upright.top, upright.right, upright.bottom);
+            return UprightArc(upright.left, upright.top, upright.right, upright.bottom, ptStart, ptEnd);
+        }
+        QPointF centre, u, v;
+        BoxAxes(aCorners, centre, u, v);
+        const Coverage cover = Clip();
+        const QPointF d = QPointF(ptEnd) - centre;
+        const double det = u.x() * v.y() - u.y() * v.x();
+        const double q = std::abs(det) > 1e-9
+            ? std::hypot((d.x() * v.y() - d.y() * v.x()) / det, (u.x() * d.y() - u.y() * d.x()) / det)
+            : 0;
+        const QPointF onCurve = q > 0 ? centre + d / q : centre;
+        const std::vector<QPoint> path = cover.TurnedEllipse(centre, u, v, Coverage::Path).Path;
+        return ArcOutline(
+            cover.ArcOfTurnedOutline(path, centre, QPointF(ptStart), QPointF(ptEnd), onCurve, m_pen.Width <= 1));
+    });
 }
 
 bool DeviceContext::UprightBox(const std::array<QPoint, 4>& c, RECT& box)

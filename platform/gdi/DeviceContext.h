@@ -29,6 +29,7 @@
 // and its size must not change while the context is in use.
 
 #include "platform/gdi/Coverage.h"
+#include "platform/gdi/FigureMemo.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/SpanSet.h"
 
@@ -40,6 +41,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -132,6 +134,16 @@ public:
     bool StretchBlt(int nXDest, int nYDest, int nWidthDest, int nHeightDest, const DeviceContext& source, int nXSrc,
                     int nYSrc, int nWidthSrc, int nHeightSrc, uint32_t dwRop = SRCCOPY);
 
+    // Lines, polylines, polygons, ellipses and arcs keep the coverage they
+    // compute in the memo (Keep), or take back the coverage it kept of the
+    // same figure (TakeBack; see FigureMemo). nullptr, the default, computes
+    // every figure afresh. The memo must outlive its use here.
+    void SetFigureMemo(FigureMemo* pMemo, FigureMemo::Use use)
+    {
+        m_pMemo = pMemo;
+        m_memoUse = use;
+    }
+
 private:
     // Paint a coverage with the pen's colour, or with the brush (hatch and
     // background rules included), through the raster mode or in copy mode.
@@ -140,12 +152,29 @@ private:
     // The outline of a figure with the selected pen: thin pens as the given
     // pixels, wide ones as the region along the path.
     void PaintOutline(const SpanSet& thin, const SpanSet& wideRegion);
-    void PaintEllipse(Coverage::Ellipse ellipse);
+    // Paints a figure's sets, the inside with the brush and then the
+    // outline with the pen: those the memo kept of the same figure, or
+    // those fnMake() gives (FigureSets, or the outline alone as a SpanSet),
+    // which a memo in use for keeping then keeps.
+    // points are the call's coordinates, which with the pen, the brush and
+    // the picture's size tell the figure.
+    using FigureSets = FigureMemo::Sets;
+    template <class TMake>
+    void PaintFigure(FigureMemo::Kind kind, std::span<const QPoint> points, TMake fnMake);
+    template <class TMake>
+    void PaintFigure(FigureMemo::Kind kind, std::initializer_list<QPoint> points, TMake fnMake);
+    // What the selected pen paints along a path.
+    SpanSet PenPath(std::span<const QPoint> points, bool bClosed) const;
+    // What the selected pen and brush paint of a figure's coverage.
+    FigureSets EllipseSets(Coverage::Ellipse ellipse) const;
+    FigureSets UprightEllipseSets(int nLeft, int nTop, int nRight, int nBottom) const;
+    // What the selected pen paints of an arc.
+    SpanSet ArcOutline(const std::vector<QPoint>& arc) const;
+    SpanSet UprightArc(int nLeft, int nTop, int nRight, int nBottom, QPoint ptStart, QPoint ptEnd) const;
     // Coverage within the picture and a margin for the selected pen.
     Coverage Clip() const;
     // A thin pen's pixels along a path, each segment leaving out its end.
     SpanSet ThinPath(std::span<const QPoint> points, bool bClosed) const;
-    void PaintArc(const std::vector<QPoint>& arc);
     // An upright box (or a turned square, whose circle is upright anyway):
     // the corners Ellipse would take.
     static bool UprightBox(const std::array<QPoint, 4>& aCorners, RECT& box);
@@ -163,4 +192,7 @@ private:
     COLORREF m_textColor = RGB(0, 0, 0);
     int m_nTextAlign = TA_LEFT | TA_TOP;
     QPoint m_position;
+    FigureMemo* m_pMemo = nullptr;
+    FigureMemo::Use m_memoUse = FigureMemo::Use::Keep;
+    std::vector<int> m_coords; // a figure's coordinates for the memo
 };

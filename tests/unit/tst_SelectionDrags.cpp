@@ -7,7 +7,11 @@
 
 #include "common/StatusBar.h"
 #include "common/ToolSelection.h"
+#include "platform/gdi/DeviceContext.h"
+#include "unit/shapes/cArc.h"
+#include "unit/shapes/cEllipse.h"
 #include "unit/shapes/cLine.h"
+#include "unit/shapes/cPolygon.h"
 #include "unit/shapes/cRectangle.h"
 
 #include <QLabel>
@@ -68,6 +72,8 @@ private slots:
     void drags();
     void moveWithNothingSelectedStillWritesUndo();
     void previewLeavesThePlaceAndFollowsThePointer();
+    void manyStepsShowOneFreshPreview_data();
+    void manyStepsShowOneFreshPreview();
     void reflectionAxisBand();
     void escapeHeldAtReleaseCancels_data();
     void escapeHeldAtReleaseCancels();
@@ -285,6 +291,66 @@ void tst_SelectionDrags::previewLeavesThePlaceAndFollowsThePointer()
     QCOMPARE(d.Pixel(125, 120), White);
     QCOMPARE(d.Pixel(125, 150), Black);
     QCOMPARE(d.Pixel(125, 60), White);
+}
+
+void tst_SelectionDrags::manyStepsShowOneFreshPreview_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::newRow("move") << 10;
+    QTest::newRow("rotate") << 11;
+    QTest::newRow("scale") << 12;
+}
+
+void tst_SelectionDrags::manyStepsShowOneFreshPreview()
+{
+    // Every step takes away the figures the step before drew, so after many
+    // steps the canvas shows the drawing with each selected shape drawn
+    // twice more in the reversible mode: unchanged (where it leaves its
+    // place) and with the last step's parameters, as a fresh picture shows
+    // them. Filled, hatched, wide and turned figures alike.
+    QFETCH(int, tool);
+    Drawing d;
+    const UnitGlobals& g = d.form->G;
+    auto ellipse = std::make_unique<cEllipse>(g);
+    ellipse->Create(200, 150, 90, 50, 1, 0x2040C0, 4, 0x30A050, true, "ε");
+    d.Add(std::move(ellipse));
+    auto wide = std::make_unique<cEllipse>(g);
+    wide->Create(320, 260, 60, 110, 4, 0x904010, 1, 0x101080, true, "ζ");
+    d.Add(std::move(wide));
+    auto arc = std::make_unique<cArc>(g);
+    arc->Create(150, 300, 80, 80, 190, 300, 150, 260, 3, 0x0000FF, true, "α");
+    d.Add(std::move(arc));
+    const std::array<int32_t, 5> xs{260, 340, 330, 300, 250};
+    const std::array<int32_t, 5> ys{60, 80, 150, 120, 140};
+    auto polygon = std::make_unique<cPolygon>(g);
+    polygon->Create(xs, ys, 4, 2, 0x00A0A0, 7, 0xA000A0, true, "π");
+    d.Add(std::move(polygon));
+    d.Rectangle(60, 200, 50, 70, true);
+    d.Line(40, 40, 140, 90, false);
+    d.form->mnuViewSnap->trigger();
+    UseTool(*d.form, tool);
+    const QPoint press(240, 220);
+    d.mouse.Press(press.x(), press.y());
+    QImage expected = d.form->picCanvas->Image.copy();
+    for (int i = 1; i <= 12; ++i)
+        d.mouse.Move(press.x() + 7 * i, press.y() - 5 * i + (i % 3) * 4);
+    DeviceContext hdc(expected);
+    for (const std::unique_ptr<cShape>& shape : d.form->G.Shapes) {
+        if (!shape->Selected())
+            continue;
+        if (tool == 10) {
+            shape->Translate(hdc, 0, 0, R2_NOTXORPEN);
+            shape->Translate(hdc, g.ParamX, g.ParamY, R2_NOTXORPEN);
+        } else if (tool == 11) {
+            shape->Rotate(hdc, press.x(), press.y(), 0, R2_NOTXORPEN);
+            shape->Rotate(hdc, press.x(), press.y(), g.StartAngle, R2_NOTXORPEN);
+        } else {
+            shape->Zoom(hdc, press.x(), press.y(), 1, 1, R2_NOTXORPEN);
+            shape->Zoom(hdc, press.x(), press.y(), g.StartAngle, g.EndAngle, R2_NOTXORPEN);
+        }
+    }
+    QCOMPARE(d.form->picCanvas->Image, expected);
+    d.mouse.Release(press.x(), press.y());
 }
 
 void tst_SelectionDrags::reflectionAxisBand()
