@@ -23,6 +23,29 @@ bool ToCoordinate(double d, int32_t& out)
     out = r;
     return true;
 }
+
+// A rotate drag turns every selected shape by the same two angles at each
+// step, the previous one to take its preview away and then the new one, so
+// the cosines and sines of the last two angles asked for are kept.
+void CosSin(double dAngle, double& c, double& s)
+{
+    struct Turn {
+        double Angle, Cos, Sin;
+    };
+    thread_local Turn kept[2] = {{0, 1, 0}, {0, 1, 0}};
+    thread_local int next = 0;
+    for (const Turn& t : kept) {
+        if (t.Angle == dAngle) {
+            c = t.Cos;
+            s = t.Sin;
+            return;
+        }
+    }
+    c = std::cos(dAngle);
+    s = std::sin(dAngle);
+    kept[next] = {dAngle, c, s};
+    next ^= 1;
+}
 }
 
 std::optional<Vertices> Translate(const Vertices& V, int32_t dwX, int32_t dwY)
@@ -40,8 +63,8 @@ std::optional<Vertices> Translate(const Vertices& V, int32_t dwX, int32_t dwY)
 
 std::optional<Vertices> Rotate(const Vertices& V, int32_t dwX, int32_t dwY, double dwAngle)
 {
-    const double c = std::cos(dwAngle);
-    const double s = std::sin(dwAngle);
+    double c = 1, s = 0;
+    CosSin(dwAngle, c, s);
     Vertices out(V.size());
     for (size_t i = 0; i < V.size(); ++i) {
         const double dx = static_cast<double>(int64_t{V[i].X} - dwX);
