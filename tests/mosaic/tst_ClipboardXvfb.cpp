@@ -23,25 +23,6 @@ QByteArray Png(const QImage& picture = Blank(5, 3, Qt::blue))
     return Encoded(picture, "PNG");
 }
 
-// What xclip reads from the clipboard as sType. The event loop runs
-// meanwhile, so that Mosaic can hand over what it owns.
-QByteArray ReadWithXclip(const QByteArray& sType)
-{
-    QProcess xclip;
-    xclip.start("xclip", {"-selection", "clipboard", "-t", QString::fromLatin1(sType), "-o"});
-    if (!xclip.waitForStarted(10000))
-        return {};
-    QDeadlineTimer deadline(20000);
-    while (xclip.state() != QProcess::NotRunning && !deadline.hasExpired())
-        QTest::qWait(20);
-    if (xclip.state() != QProcess::NotRunning) {
-        xclip.kill();
-        xclip.waitForFinished();
-        return {};
-    }
-    return xclip.exitCode() == 0 ? xclip.readAllStandardOutput() : QByteArray();
-}
-
 bool PasteEnabled(frmMain& form)
 {
     return form.mnuEditPaste->isEnabled() && ToolbarButton(form.tlbOptions, 9)->isEnabled();

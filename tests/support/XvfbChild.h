@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -45,10 +46,35 @@ int RunOnPrivateXvfb(int argc, char** argv, const char* sChildDisplay, const QSt
     return nResult < 0 ? 1 : nResult;
 }
 
+// What xclip reads from the clipboard as sType (plain text when sType is
+// empty); empty when it fails. The event loop runs meanwhile, so that
+// this program can hand over what it owns.
+inline QByteArray ReadWithXclip(const QByteArray& sType)
+{
+    QStringList args{"-selection", "clipboard"};
+    if (!sType.isEmpty())
+        args << "-t" << QString::fromLatin1(sType);
+    QProcess xclip;
+    xclip.start("xclip", args << "-o");
+    if (!xclip.waitForStarted(10000))
+        return {};
+    QDeadlineTimer deadline(20000);
+    while (xclip.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QTest::qWait(20);
+    if (xclip.state() != QProcess::NotRunning) {
+        xclip.kill();
+        xclip.waitForFinished();
+        return {};
+    }
+    return xclip.exitCode() == 0 ? xclip.readAllStandardOutput() : QByteArray();
+}
+
 // Makes xclip own the clipboard with bytes as its sType target (plain text
 // when sType is empty). xclip serves the selection from a process of its
-// own in the background; the one started here ends at once. False when
-// xclip failed.
+// own in the background, which may send its claim after the one started
+// here has ended, while the clipboard's earlier owner still answers: the
+// offer is done when the clipboard gives bytes back. False when xclip
+// failed or its claim did not come.
 inline bool OfferWithXclip(const QByteArray& sType, const QByteArray& bytes)
 {
     QTemporaryFile file;
@@ -59,7 +85,15 @@ inline bool OfferWithXclip(const QByteArray& sType, const QByteArray& bytes)
         args << "-t" << QString::fromLatin1(sType);
     QProcess xclip;
     xclip.start("xclip", args << "-i" << file.fileName());
-    return xclip.waitForFinished(10000) && xclip.exitStatus() == QProcess::NormalExit && xclip.exitCode() == 0;
+    if (!xclip.waitForFinished(10000) || xclip.exitStatus() != QProcess::NormalExit || xclip.exitCode() != 0)
+        return false;
+    QDeadlineTimer deadline(20000);
+    while (ReadWithXclip(sType) != bytes) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
 }
 
 // The picture's bytes in a file format Qt writes ("PNG", "BMP"), as another
