@@ -12,8 +12,9 @@
 // reversible raster mode straight on the canvas picture; the drawing is
 // never repainted during the drag. The coverage of the figures a step draws
 // is kept (PreviewFigures) for the next step, whose take-away draws the same
-// figures again; the press and the release let it go. A shape that the parameters would carry
-// out of the coordinate range shows no preview and is committed unchanged.
+// figures again; the press and the release let it go. A shape that the
+// parameters would carry out of the coordinate range shows no preview and
+// is committed unchanged.
 //
 // The release commits the last preview unless Esc is held: the undo copy,
 // Reset of every selected shape, the modified mark. In every case the

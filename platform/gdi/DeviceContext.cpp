@@ -325,13 +325,11 @@ void DeviceContext::Arc(int nLeft, int nTop, int nRight, int nBottom, int nXStar
     PaintFigure(FigureMemo::Arc,
                 {QPoint(nLeft, nTop), QPoint(nRight, nBottom), QPoint(nXStart, nYStart), QPoint(nXEnd, nYEnd)},
                 [&] {
-                    return UprightArc(nLeft, nTop, nRight, nBottom, QPoint(nXStart, nYStart),
-                                          QPoint(nXEnd, nYEnd));
+                    return UprightArc(nLeft, nTop, nRight, nBottom, QPoint(nXStart, nYStart), QPoint(nXEnd, nYEnd));
                 });
 }
 
-SpanSet DeviceContext::UprightArc(int nLeft, int nTop, int nRight, int nBottom, QPoint ptStart,
-                                                        QPoint ptEnd) const
+SpanSet DeviceContext::UprightArc(int nLeft, int nTop, int nRight, int nBottom, QPoint ptStart, QPoint ptEnd) const
 {
     const Coverage cover = Clip();
     const QPointF centre((double(nLeft) + nRight - 1) / 2, (double(nTop) + nBottom - 1) / 2);
@@ -344,8 +342,8 @@ SpanSet DeviceContext::UprightArc(int nLeft, int nTop, int nRight, int nBottom, 
     const int nParts = m_pen.Width > 1 ? Coverage::Path | Coverage::WidePen : Coverage::Path;
     const Coverage::Ellipse e = cover.UprightEllipse(nLeft, nTop, nRight, nBottom, nParts);
     return ArcOutline(cover.ArcOfOutline(e.Path, static_cast<long long>(nLeft) + nRight - 1,
-                                      static_cast<long long>(nTop) + nBottom - 1, ptStart, ptEnd, onCurve,
-                                      m_pen.Width <= 1));
+                                         static_cast<long long>(nTop) + nBottom - 1, ptStart, ptEnd, onCurve,
+                                         m_pen.Width <= 1));
 }
 
 DeviceContext::FigureSets DeviceContext::EllipseSets(Coverage::Ellipse ellipse) const
