@@ -100,7 +100,9 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
     std::vector<QPoint>& walk = scratch.Walk;
     std::vector<Stay>& stays = scratch.Stays;
     std::vector<double>& crossings = scratch.Crossings;
-    walk.clear();
+    // The walk's old pixels are left for the corner walk to write over
+    // (its room is then mostly there, not laid anew); the row walk clears
+    // them first.
     stays.clear();
     walk.reserve(static_cast<size_t>(std::min(4 * (e.Rx + e.Ry) + 16, 4.0 * (m_clip.width() + m_clip.height()) + 16)));
     long long back = -1;

@@ -78,13 +78,10 @@ void AddInside(const InsideRows& in, const QRect& clip, double cx, int y, const 
 
 // The kept pixel p into the run being gathered, or a new one after it: a
 // run is stored again with each pixel that widens it, and the next one is
-// stored past it; a pixel not kept changes nothing. With bTouching (each
-// kept pixel touches the one kept before it) a pixel in the run's row is
-// next to the run.
-template <bool bTouching = false>
+// stored past it; a pixel not kept changes nothing.
 inline void Gather(TurnedOutline::Run& run, size_t& nRuns, TurnedOutline::Run* out, QPoint p, bool bKeep)
 {
-    const bool bSame = bTouching ? p.y() == run.Y : (p.y() == run.Y) & (p.x() >= run.X0 - 1) & (p.x() <= run.X1 + 1);
+    const bool bSame = (p.y() == run.Y) & (p.x() >= run.X0 - 1) & (p.x() <= run.X1 + 1);
     const bool bNew = bKeep & !bSame;
     nRuns += bNew;
     run.Y = bKeep ? p.y() : run.Y;
@@ -245,10 +242,11 @@ bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows,
     // went, the one before that (two going running would be a staircase
     // folding back: left to Thin). Until a pixel is kept, the one before
     // counts as kept. A walk's pixels running (the last and the first
-    // too) differ, so only the one two before may be p. The kept pixels
-    // are gathered into runs of a row as Thin gathers them, without
-    // branches on the pixels; coordinates are carried from pixel to pixel
-    // in plain integers.
+    // too) differ, so only the one two before may be p. Coordinates are
+    // carried from pixel to pixel in plain integers, and the kept pixels
+    // gathered into runs of a row as Thin gathers them, a run stored when
+    // the next begins: most pixels are kept next to no pixel thinned, and
+    // then one test of the two around them tells.
     int beforeX = walk[n - 1].x(), beforeY = walk[n - 1].y(), before2X = beforeX, before2Y = beforeY;
     bool bWentBefore = false, bWentBefore2 = false, bAnyKept = false, bFailed = false;
     if (runs.size() < n + 1)
@@ -256,23 +254,34 @@ bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows,
     Run* out = runs.data();
     Run run{std::numeric_limits<int>::min(), 0, -2};
     size_t nRuns = 0;
-    auto settle = [&](int x, int y, int nextX, int nextY) {
-        const bool bCorner1 = touch(beforeX, beforeY, nextX, nextY);
-        const bool bCorner2 = touch(before2X, before2Y, nextX, nextY) & ((before2X != x) | (before2Y != y));
-        const bool bCorner = bWentBefore ? bCorner2 : bCorner1;
-        bFailed |= bWentBefore & bWentBefore2;
-        const bool bKeep = !bCorner;
+    auto settle = [&](int x, int y, int nextX, int nextY) __attribute__((always_inline)) {
+        bool bCorner;
+        if (!bWentBefore) [[likely]] {
+            bCorner = touch(beforeX, beforeY, nextX, nextY);
+        } else {
+            bCorner = touch(before2X, before2Y, nextX, nextY) & ((before2X != x) | (before2Y != y));
+            bFailed |= bWentBefore2;
+        }
         bWentBefore2 = bWentBefore;
         bWentBefore = bCorner & bAnyKept;
-        bAnyKept |= bKeep;
+        bAnyKept |= !bCorner;
         before2X = beforeX;
         before2Y = beforeY;
         beforeX = x;
         beforeY = y;
+        if (bCorner)
+            return;
         // A kept pixel touches the one kept before it: the walk's pixels
         // running are a step apart, and the one between two that touch
         // went.
-        Gather<true>(run, nRuns, out, QPoint(x, y), bKeep);
+        if (y == run.Y) {
+            run.X0 = std::min(run.X0, x);
+            run.X1 = std::max(run.X1, x);
+            return;
+        }
+        out[nRuns] = run;
+        ++nRuns;
+        run = Run{y, x, x};
     };
     int x = first.x(), y = first.y();
     for (size_t i = 1; i < n; ++i) {
@@ -282,6 +291,7 @@ bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows,
         y = nextY;
     }
     settle(x, y, first.x(), first.y());
+    out[nRuns] = run;
     if (bFailed || nRuns == 0)
         return !bFailed;
     // Each run into its row's interval of its half: the way the walk goes
@@ -311,11 +321,20 @@ void TurnedOutline::SetsFromEnds(const QRect& clip, const Conic& e, std::span<co
     const unsigned nRows = static_cast<unsigned>(ends.size());
     const InsideRows in = Insides(clip, e, pInside != nullptr, scratch);
     const int yFirst = in.First, nInside = in.Count;
-    outline.Reserve(2 * nRows);
-    if (pInside)
-        pInside->Reserve(static_cast<size_t>(nInside) + 4);
     const int yFrom = std::min(nYMin, yFirst);
     const int yTo = std::max(nYMin + static_cast<int>(nRows) - 1, yFirst + nInside - 1);
+    // Both sets' runs come row by row in order, a row's apart and not
+    // touching: laid into room of the thread's (at most two outline runs
+    // a row and the three gaps round them), then each set's at once.
+    // Moved in and out, so the loop reaches a plain local.
+    thread_local std::vector<SpanSet::Span> spare;
+    std::vector<SpanSet::Span> room = std::move(spare);
+    const size_t nAll = yTo >= yFrom ? static_cast<size_t>(yTo - yFrom + 1) : 0;
+    if (room.size() < 5 * nAll)
+        room.resize(5 * nAll);
+    SpanSet::Span* const outlineRuns = room.data();
+    SpanSet::Span* const insideRuns = outlineRuns + 2 * nAll;
+    size_t nOutline = 0, nInsideRuns = 0;
     for (int y = yFrom; y <= yTo; ++y) {
         // The row's outline runs in order, touching ones as one.
         int lo[2], hi[2], nRuns = 0;
@@ -343,13 +362,17 @@ void TurnedOutline::SetsFromEnds(const QRect& clip, const Conic& e, std::span<co
                 }
             }
             for (int j = 0; j < nRuns; ++j)
-                outline.AddInOrder(y, lo[j], hi[j] + 1);
+                outlineRuns[nOutline++] = {y, lo[j], hi[j] + 1};
         }
         // In order: the runs' ends were put in order, so their gaps are.
         if (pInside)
             AddInside(in, clip, e.Cx, y, lo, hi, nRuns, [&](int x0, int x1) {
                 if (x1 > x0)
-                    pInside->AddInOrder(y, x0, x1);
+                    insideRuns[nInsideRuns++] = {y, x0, x1};
             });
     }
+    outline.AddInOrder(std::span<const SpanSet::Span>(outlineRuns, nOutline));
+    if (pInside)
+        pInside->AddInOrder(std::span<const SpanSet::Span>(insideRuns, nInsideRuns));
+    spare = std::move(room);
 }

@@ -170,6 +170,7 @@ class tst_TurnedCoverage : public QObject {
 private slots:
     void sameAsSampled_data();
     void sameAsSampled();
+    void setsAloneAsWithPath();
 };
 
 void tst_TurnedCoverage::sameAsSampled_data()
@@ -270,6 +271,42 @@ void tst_TurnedCoverage::sameAsSampled()
                     QVERIFY2(Within(arcRows, inner) == Within(arcSampled, inner), qPrintable(where + ": arc"));
                 }
         }
+    }
+}
+
+// The sets asked for alone are laid from each row's thinned pixels
+// without the path; with the path, from the thinned walk itself. Both are
+// held to the sampled walk above for a few figures; here to each other
+// for many small and middling ones at random (a fixed seed), turned,
+// sheared and placed on quarter pixels, as the corner walk takes them,
+// some reaching past the clip.
+void tst_TurnedCoverage::setsAloneAsWithPath()
+{
+    std::mt19937 random(30);
+    const QRect clip(0, 0, 400, 400);
+    const Coverage cover(clip);
+    for (int i = 0; i < 3000; ++i) {
+        const int width = std::uniform_int_distribution(2, 130)(random);
+        const int height = std::uniform_int_distribution(0, 130)(random);
+        const int shear = std::uniform_int_distribution(-12, 12)(random);
+        // A quarter of them at whole eighths of a turn, where the walk goes
+        // through corners exactly.
+        const double degrees = i % 4 == 0 ? 45 * std::uniform_int_distribution(0, 7)(random)
+                                          : std::uniform_real_distribution(0.0, 360.0)(random);
+        const double cx = std::uniform_int_distribution(0, 4 * 400)(random) / 4.0;
+        const double cy = std::uniform_int_distribution(0, 4 * 400)(random) / 4.0;
+        const TurnedBox box = Turned(cx, cy, width, height, degrees, shear);
+        const QString where = QStringLiteral("%1x%2 at %3,%4, %5 degrees, shear %6")
+                                  .arg(width)
+                                  .arg(height)
+                                  .arg(cx)
+                                  .arg(cy)
+                                  .arg(degrees)
+                                  .arg(shear);
+        const Coverage::Ellipse both = cover.TurnedEllipse(box.Centre, box.U, box.V, Coverage::Sets | Coverage::Path);
+        const Coverage::Ellipse alone = cover.TurnedEllipse(box.Centre, box.U, box.V, Coverage::Sets);
+        QVERIFY2(Within(alone.Outline, clip) == Within(both.Outline, clip), qPrintable(where + ": outline"));
+        QVERIFY2(Within(alone.Inside, clip) == Within(both.Inside, clip), qPrintable(where + ": inside"));
     }
 }
 
