@@ -516,7 +516,7 @@ Coverage::Ellipse Coverage::TurnedEllipse(QPointF centre, QPointF u, QPointF v, 
         const int yLow = static_cast<int>(std::max<double>(std::floor(e.Cy - e.Ry) - 2, m_clip.top()));
         const int yHigh = static_cast<int>(std::min<double>(std::ceil(e.Cy + e.Ry) + 2, m_clip.bottom()));
         SpanSet* pInside = nParts & Sets ? &result.Inside : nullptr;
-        if (TurnedOutline::ThinRows(walk, yLow, yHigh - yLow + 1, scratch.Runs, &scratch.Ends)) {
+        if (TurnedOutline::ThinRows(walk, yLow, yHigh - yLow + 1, &scratch.Ends)) {
             TurnedOutline::SetsFromEnds(m_clip, conic, scratch.Ends, yLow, crossings, result.Outline, pInside);
             spare = std::move(scratch);
             return result;

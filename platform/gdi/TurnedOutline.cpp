@@ -225,8 +225,7 @@ void TurnedOutline::Sets(const QRect& clip, const Conic& e, std::span<const QPoi
     spare = std::move(rows);
 }
 
-bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows, std::vector<Run>& runs,
-                             std::vector<Ends>* pEnds)
+bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows, std::vector<Ends>* pEnds)
 {
     constexpr int kEmptyLo = std::numeric_limits<int>::max(), kEmptyHi = std::numeric_limits<int>::min();
     const unsigned rows = static_cast<unsigned>(std::max(nRows, 0));
@@ -249,11 +248,26 @@ bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows,
     // then one test of the two around them tells.
     int beforeX = walk[n - 1].x(), beforeY = walk[n - 1].y(), before2X = beforeX, before2Y = beforeY;
     bool bWentBefore = false, bWentBefore2 = false, bAnyKept = false, bFailed = false;
-    if (runs.size() < n + 1)
-        runs.resize(n + 1);
-    Run* out = runs.data();
+    // Each run into its row's interval of its half as the next begins:
+    // the way the walk goes from it in y, which runs running differ in
+    // (only the last and the first may share a row: the last is then the
+    // one before it's). False where a run leaves the rows or a gap.
+    Ends* ends = pEnds->data();
     Run run{std::numeric_limits<int>::min(), 0, -2};
-    size_t nRuns = 0;
+    int firstY = 0, half = 0;
+    bool bLaidWrong = false;
+    auto lay = [&](int nHalf) {
+        const unsigned row = static_cast<unsigned>(run.Y - nYMin);
+        if (row >= rows) {
+            bLaidWrong = true;
+            return;
+        }
+        int& lo = ends[row].Lo[nHalf];
+        int& hi = ends[row].Hi[nHalf];
+        bLaidWrong |= lo <= hi && (run.X0 > hi + 1 || run.X1 < lo - 1);
+        lo = std::min(lo, run.X0);
+        hi = std::max(hi, run.X1);
+    };
     auto settle = [&](int x, int y, int nextX, int nextY) __attribute__((always_inline)) {
         bool bCorner;
         if (!bWentBefore) [[likely]] {
@@ -279,8 +293,12 @@ bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows,
             run.X1 = std::max(run.X1, x);
             return;
         }
-        out[nRuns] = run;
-        ++nRuns;
+        if (run.Y == std::numeric_limits<int>::min()) [[unlikely]] {
+            firstY = y;
+        } else {
+            half = y > run.Y ? 0 : 1;
+            lay(half);
+        }
         run = Run{y, x, x};
     };
     int x = first.x(), y = first.y();
@@ -291,28 +309,10 @@ bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows,
         y = nextY;
     }
     settle(x, y, first.x(), first.y());
-    out[nRuns] = run;
-    if (bFailed || nRuns == 0)
+    if (bFailed || run.Y == std::numeric_limits<int>::min())
         return !bFailed;
-    // Each run into its row's interval of its half: the way the walk goes
-    // from it in y (the one before it where the next run is in its row).
-    Ends* ends = pEnds->data();
-    const Run* r = out + 1;
-    int half = r[0].Y < r[nRuns - 1].Y ? 1 : 0;
-    for (size_t j = 0; j < nRuns; ++j) {
-        const int nextY = r[j + 1 < nRuns ? j + 1 : 0].Y;
-        half = nextY > r[j].Y ? 0 : nextY < r[j].Y ? 1 : half;
-        const unsigned row = static_cast<unsigned>(r[j].Y - nYMin);
-        if (row >= rows)
-            return false;
-        int& lo = ends[row].Lo[half];
-        int& hi = ends[row].Hi[half];
-        if (lo <= hi && (r[j].X0 > hi + 1 || r[j].X1 < lo - 1))
-            return false;
-        lo = std::min(lo, r[j].X0);
-        hi = std::max(hi, r[j].X1);
-    }
-    return true;
+    lay(firstY > run.Y ? 0 : firstY < run.Y ? 1 : half);
+    return !bLaidWrong;
 }
 
 void TurnedOutline::SetsFromEnds(const QRect& clip, const Conic& e, std::span<const Ends> ends, int nYMin,

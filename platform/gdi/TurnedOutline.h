@@ -47,16 +47,15 @@ public:
         int Lo[2], Hi[2];
     };
 
-    // Thin's pixels of a walk within the clip, gathered into runs in runs'
-    // room and laid into the rows nYMin .. nYMin + nRows - 1 of *pEnds, the
+    // Thin's pixels of a walk within the clip, gathered into runs of a row
+    // and laid into the rows nYMin .. nYMin + nRows - 1 of *pEnds, the
     // walk left as it is; a run's half is the way the walk goes from it in
     // y (the one before it where the next run is in its row). False where
     // that is not sure to give Thin's pixels (Thin and Sets are then to be
     // taken): a half's runs in a row that are no interval, a row outside
     // those, a walk of four pixels or fewer, or two pixels running thinned
     // away.
-    static bool ThinRows(std::span<const QPoint> walk, int nYMin, int nRows, std::vector<Run>& runs,
-                         std::vector<Ends>* pEnds);
+    static bool ThinRows(std::span<const QPoint> walk, int nYMin, int nRows, std::vector<Ends>* pEnds);
 
     // As Sets, the outline from the rows' intervals ThinRows laid.
     static void SetsFromEnds(const QRect& clip, const Conic& e, std::span<const Ends> ends, int nYMin,
