@@ -243,7 +243,7 @@ bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows,
     // counts as kept. A walk's pixels running (the last and the first
     // too) differ, so only the one two before may be p. Coordinates are
     // carried from pixel to pixel in plain integers, and the kept pixels
-    // gathered into runs of a row as Thin gathers them, a run stored when
+    // gathered into runs of a row as Thin gathers them, a run laid when
     // the next begins: most pixels are kept next to no pixel thinned, and
     // then one test of the two around them tells.
     int beforeX = walk[n - 1].x(), beforeY = walk[n - 1].y(), before2X = beforeX, before2Y = beforeY;
@@ -268,7 +268,9 @@ bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows,
         lo = std::min(lo, run.X0);
         hi = std::max(hi, run.X1);
     };
-    auto settle = [&](int x, int y, int nextX, int nextY) __attribute__((always_inline)) {
+    // With bKept, a pixel was kept already (the walk's first few go
+    // without): most of the walk.
+    auto settle = [&]<bool bKept>(int x, int y, int nextX, int nextY) __attribute__((always_inline)) {
         bool bCorner;
         if (!bWentBefore) [[likely]] {
             bCorner = touch(beforeX, beforeY, nextX, nextY);
@@ -277,8 +279,12 @@ bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows,
             bFailed |= bWentBefore2;
         }
         bWentBefore2 = bWentBefore;
-        bWentBefore = bCorner & bAnyKept;
-        bAnyKept |= !bCorner;
+        if constexpr (bKept) {
+            bWentBefore = bCorner;
+        } else {
+            bWentBefore = bCorner & bAnyKept;
+            bAnyKept |= !bCorner;
+        }
         before2X = beforeX;
         before2Y = beforeY;
         beforeX = x;
@@ -293,22 +299,32 @@ bool TurnedOutline::ThinRows(std::span<const QPoint> walk, int nYMin, int nRows,
             run.X1 = std::max(run.X1, x);
             return;
         }
-        if (run.Y == std::numeric_limits<int>::min()) [[unlikely]] {
-            firstY = y;
-        } else {
+        if (bKept || run.Y != std::numeric_limits<int>::min()) {
             half = y > run.Y ? 0 : 1;
             lay(half);
+        } else {
+            firstY = y;
         }
         run = Run{y, x, x};
     };
     int x = first.x(), y = first.y();
-    for (size_t i = 1; i < n; ++i) {
+    size_t i = 1;
+    for (; i < n && !bAnyKept; ++i) {
         const int nextX = walk[i].x(), nextY = walk[i].y();
-        settle(x, y, nextX, nextY);
+        settle.template operator()<false>(x, y, nextX, nextY);
         x = nextX;
         y = nextY;
     }
-    settle(x, y, first.x(), first.y());
+    for (; i < n; ++i) {
+        const int nextX = walk[i].x(), nextY = walk[i].y();
+        settle.template operator()<true>(x, y, nextX, nextY);
+        x = nextX;
+        y = nextY;
+    }
+    if (bAnyKept)
+        settle.template operator()<true>(x, y, first.x(), first.y());
+    else
+        settle.template operator()<false>(x, y, first.x(), first.y());
     if (bFailed || run.Y == std::numeric_limits<int>::min())
         return !bFailed;
     lay(firstY > run.Y ? 0 : firstY < run.Y ? 1 : half);
