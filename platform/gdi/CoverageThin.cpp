@@ -45,6 +45,11 @@ public:
         Load();
     }
 
+    // The runs of row y (the current one) and the n - 1 after it, into x0s
+    // and x1s, then loads the run of the row after them: as n calls of Next
+    // would, in a loop whose stepper stays in registers.
+    void Take(long long y, int n, long long* x0s, long long* x1s);
+
 private:
     void Load()
     {
@@ -153,6 +158,62 @@ bool LineRuns::Start(QPoint a, QPoint b, const QRect& clip)
     return true;
 }
 
+void LineRuns::Take(long long y, int n, long long* x0s, long long* x1s)
+{
+    CeilStepper s = m_s;
+    long long x0 = X0, x1 = X1, prev = m_prev;
+    const long long base = m_base;
+    if (m_bFlat) {
+        // Where a flat line's steps pass from one row to the next lies
+        // within the columns of its steps in the clip, but for the pass
+        // below its last row: that row's run alone is clamped, after.
+        for (int i = 0; i < n; ++i) {
+            x0s[i] = x0;
+            x1s[i] = x1;
+            s.Next();
+            const long long x = base + s.Value();
+            x0 = std::min(x, prev);
+            x1 = std::max(x, prev);
+            prev = x;
+        }
+        const long long last = LastRow - y;
+        if (last > 0 && last < n) {
+            x0s[last] = std::max(x0s[last], m_lo);
+            x1s[last] = std::min(x1s[last], m_hi);
+        } else if (last == n) {
+            x0 = std::max(x0, m_lo);
+            x1 = std::min(x1, m_hi);
+        }
+    } else {
+        // A steep line's steps lie in the clip's columns: nothing to clamp.
+        for (int i = 0; i < n; ++i) {
+            x0s[i] = x0;
+            x1s[i] = x1;
+            s.Next();
+            x0 = base + s.Value();
+            x1 = x0 + 1;
+        }
+        prev = x0;
+    }
+    m_s = s;
+    X0 = x0;
+    X1 = x1;
+    m_prev = prev;
+}
+
+// An edge's crossings of this row and the n - 1 after it, into xs, the
+// edge left stepped past them.
+void TakeCrossings(Edge& e, int n, long long* xs)
+{
+    CeilStepper s = e.Step;
+    const long long x0 = e.X0;
+    for (int i = 0; i < n; ++i) {
+        xs[i] = x0 + s.Value();
+        s.Next();
+    }
+    e.Step = s;
+}
+
 struct PathArrays {
     std::vector<LineRuns> Lines, Active;
     std::vector<std::pair<long long, long long>> Runs;
@@ -170,9 +231,10 @@ void AddRun(SpanSet& set, long long y, long long x0, long long x1)
 }
 
 // A stretch's runs, each on a row after the runs before it or, on the same
-// row, after them and not touching them: gathered here and handed to the
-// set a batch at a time, which spares a check of the set's room and order
-// at every run. The caller keeps the count, in a local of its own.
+// row, after them and not touching them: gathered here, kRuns at most, and
+// handed to the set at once, which spares a check of the set's room and
+// order at every run. The caller keeps the count, in a local of its own.
+template <size_t kRuns>
 class Batch {
 public:
     explicit Batch(SpanSet* pSet)
@@ -185,14 +247,6 @@ public:
         m_runs[n] = {static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1)};
         return n + 1;
     }
-    // Makes room for the next row's runs (four at most); returns the count.
-    size_t EndRow(size_t n)
-    {
-        if (n <= kRuns - 4)
-            return n;
-        Flush(n);
-        return 0;
-    }
     void Flush(size_t n)
     {
         if (n > 0)
@@ -200,9 +254,6 @@ public:
     }
 
 private:
-    // Batches of 256 runs measured slower than these (the stack grows
-    // by 6 KB per stretch), with no fewer instructions.
-    static constexpr size_t kRuns = 64;
     SpanSet::Span m_runs[kRuns];
     SpanSet* m_pSet;
 };
@@ -210,133 +261,119 @@ private:
 // Rows y .. yStop - 1 crossed by nLines lines (no more than three) and,
 // with bFill, by two edges: each row's outline is its lines' runs, its
 // inside what lies between its edges within xLo .. xHi - 1, less those
-// runs. The lines and edges go in local copies, which the sets' stores
-// cannot touch, and come back stepped to row yStop.
+// runs. The lines and edges are stepped a chunk of rows at a time, each in
+// a loop of its own into arrays the rows are then laid from (stepped
+// together, their steppers would not fit the registers), and come back
+// stepped to row yStop.
 template <int nLines, bool bFill>
 void Stretch(LineRuns* lines, Edge* edges, long long y, long long yStop, long long xLo, long long xHi,
              SpanSet& outline, SpanSet* pInside)
 {
-    LineRuns a, b, c;
-    if constexpr (nLines > 0)
-        a = lines[0];
-    if constexpr (nLines > 1)
-        b = lines[1];
-    if constexpr (nLines > 2)
-        c = lines[2];
-    Edge ea{}, eb{};
-    if constexpr (bFill) {
-        ea = edges[0];
-        eb = edges[1];
-    }
-    Batch lined(&outline), filled(pInside);
-    size_t nLined = 0, nFilled = 0;
-    for (; y < yStop; ++y) {
-        // The row's runs in order, the later ones none when kNever.
-        long long p0 = kNever, p1 = kNever, q0 = kNever, q1 = kNever, t0 = kNever, t1 = kNever;
-        if constexpr (nLines == 1) {
-            p0 = a.X0;
-            p1 = a.X1;
-        }
-        if constexpr (nLines == 2) {
-            const bool bInOrder = a.X0 <= b.X0;
-            p0 = bInOrder ? a.X0 : b.X0;
-            p1 = bInOrder ? a.X1 : b.X1;
-            q0 = bInOrder ? b.X0 : a.X0;
-            q1 = bInOrder ? b.X1 : a.X1;
-            if (q0 <= p1) {
-                p1 = std::max(p1, q1);
-                q0 = q1 = kNever;
-            }
-        }
-        if constexpr (nLines == 3) {
-            // Three runs by a fixed network of exchanges, then merged.
-            long long r[3][2] = {{a.X0, a.X1}, {b.X0, b.X1}, {c.X0, c.X1}};
-            auto order = [&](int i, int k) {
-                const bool bSwap = r[k][0] < r[i][0];
-                const long long i0 = r[i][0], i1 = r[i][1];
-                r[i][0] = bSwap ? r[k][0] : i0;
-                r[i][1] = bSwap ? r[k][1] : i1;
-                r[k][0] = bSwap ? i0 : r[k][0];
-                r[k][1] = bSwap ? i1 : r[k][1];
-            };
-            order(0, 1);
-            order(1, 2);
-            order(0, 1);
-            p0 = r[0][0];
-            p1 = r[0][1];
-            if (r[1][0] <= p1) {
-                p1 = std::max(p1, r[1][1]);
-            } else {
-                q0 = r[1][0];
-                q1 = r[1][1];
-            }
-            if (q0 == kNever && r[2][0] <= p1) {
-                p1 = std::max(p1, r[2][1]);
-            } else if (q0 != kNever && r[2][0] <= q1) {
-                q1 = std::max(q1, r[2][1]);
-            } else if (q0 == kNever) {
-                q0 = r[2][0];
-                q1 = r[2][1];
-            } else {
-                t0 = r[2][0];
-                t1 = r[2][1];
-            }
-        }
-        if constexpr (nLines > 0)
-            nLined = lined.Add(nLined, y, p0, p1);
-        if constexpr (nLines > 1)
-            if (q0 != kNever)
-                nLined = lined.Add(nLined, y, q0, q1);
-        if constexpr (nLines > 2)
-            if (t0 != kNever)
-                nLined = lined.Add(nLined, y, t0, t1);
+    // A chunk's rows have no more runs of the outline than lines, nor of
+    // the inside than one more. Chunks of 64 rows hand over fewer batches
+    // than 32 and keep the arrays within 10 KB of stack.
+    constexpr int kChunk = 64;
+    constexpr int kLines = nLines > 0 ? nLines : 1, kEdges = bFill ? 2 : 1;
+    long long lx0[kLines][kChunk], lx1[kLines][kChunk], ex[kEdges][kChunk];
+    Batch<kChunk * kLines> lined(&outline);
+    Batch<bFill ? kChunk * (nLines + 1) : 1> filled(pInside);
+    while (y < yStop) {
+        size_t nLined = 0, nFilled = 0;
+        const int n = static_cast<int>(std::min<long long>(kChunk, yStop - y));
+        for (int k = 0; k < nLines; ++k)
+            lines[k].Take(y, n, lx0[k], lx1[k]);
         if constexpr (bFill) {
-            const long long xa = ea.X0 + ea.Step.Value(), xb = eb.X0 + eb.Step.Value();
-            long long x0 = std::max(std::min(xa, xb), xLo);
-            const long long x1 = std::min(std::max(xa, xb), xHi);
-            // Each run cuts what lies before it off the rest (a run of
-            // kNever leaves nothing after it).
-            if (nLines > 0 && x0 < x1) {
-                if (p0 > x0)
-                    nFilled = filled.Add(nFilled, y, x0, std::min(x1, p0));
-                x0 = std::max(x0, p1);
-            }
-            if (nLines > 1 && x0 < x1) {
-                if (q0 > x0)
-                    nFilled = filled.Add(nFilled, y, x0, std::min(x1, q0));
-                x0 = std::max(x0, q1);
-            }
-            if (nLines > 2 && x0 < x1) {
-                if (t0 > x0)
-                    nFilled = filled.Add(nFilled, y, x0, std::min(x1, t0));
-                x0 = std::max(x0, t1);
-            }
-            if (x0 < x1)
-                nFilled = filled.Add(nFilled, y, x0, x1);
-            ea.Step.Next();
-            eb.Step.Next();
+            TakeCrossings(edges[0], n, ex[0]);
+            TakeCrossings(edges[1], n, ex[1]);
         }
-        if constexpr (nLines > 0)
-            a.Next();
-        if constexpr (nLines > 1)
-            b.Next();
-        if constexpr (nLines > 2)
-            c.Next();
-        nLined = lined.EndRow(nLined);
-        if constexpr (bFill)
-            nFilled = filled.EndRow(nFilled);
-    }
-    lined.Flush(nLined);
-    filled.Flush(nFilled);
-    if constexpr (nLines > 0)
-        lines[0] = a;
-    if constexpr (nLines > 1)
-        lines[1] = b;
-    if constexpr (nLines > 2)
-        lines[2] = c;
-    if constexpr (bFill) {
-        edges[0] = ea;
-        edges[1] = eb;
+        for (int i = 0; i < n; ++i, ++y) {
+            // The row's runs in order, the later ones none when kNever.
+            long long p0 = kNever, p1 = kNever, q0 = kNever, q1 = kNever, t0 = kNever, t1 = kNever;
+            if constexpr (nLines == 1) {
+                p0 = lx0[0][i];
+                p1 = lx1[0][i];
+            }
+            if constexpr (nLines == 2) {
+                const long long a0 = lx0[0][i], a1 = lx1[0][i], b0 = lx0[1][i], b1 = lx1[1][i];
+                const bool bInOrder = a0 <= b0;
+                p0 = bInOrder ? a0 : b0;
+                p1 = bInOrder ? a1 : b1;
+                q0 = bInOrder ? b0 : a0;
+                q1 = bInOrder ? b1 : a1;
+                if (q0 <= p1) {
+                    p1 = std::max(p1, q1);
+                    q0 = q1 = kNever;
+                }
+            }
+            if constexpr (nLines == 3) {
+                // Three runs by a fixed network of exchanges, then merged.
+                long long r[3][2] = {{lx0[0][i], lx1[0][i]}, {lx0[1][i], lx1[1][i]}, {lx0[2][i], lx1[2][i]}};
+                auto order = [&](int j, int k) {
+                    const bool bSwap = r[k][0] < r[j][0];
+                    const long long j0 = r[j][0], j1 = r[j][1];
+                    r[j][0] = bSwap ? r[k][0] : j0;
+                    r[j][1] = bSwap ? r[k][1] : j1;
+                    r[k][0] = bSwap ? j0 : r[k][0];
+                    r[k][1] = bSwap ? j1 : r[k][1];
+                };
+                order(0, 1);
+                order(1, 2);
+                order(0, 1);
+                p0 = r[0][0];
+                p1 = r[0][1];
+                if (r[1][0] <= p1) {
+                    p1 = std::max(p1, r[1][1]);
+                } else {
+                    q0 = r[1][0];
+                    q1 = r[1][1];
+                }
+                if (q0 == kNever && r[2][0] <= p1) {
+                    p1 = std::max(p1, r[2][1]);
+                } else if (q0 != kNever && r[2][0] <= q1) {
+                    q1 = std::max(q1, r[2][1]);
+                } else if (q0 == kNever) {
+                    q0 = r[2][0];
+                    q1 = r[2][1];
+                } else {
+                    t0 = r[2][0];
+                    t1 = r[2][1];
+                }
+            }
+            if constexpr (nLines > 0)
+                nLined = lined.Add(nLined, y, p0, p1);
+            if constexpr (nLines > 1)
+                if (q0 != kNever)
+                    nLined = lined.Add(nLined, y, q0, q1);
+            if constexpr (nLines > 2)
+                if (t0 != kNever)
+                    nLined = lined.Add(nLined, y, t0, t1);
+            if constexpr (bFill) {
+                const long long xa = ex[0][i], xb = ex[1][i];
+                long long x0 = std::max(std::min(xa, xb), xLo);
+                const long long x1 = std::min(std::max(xa, xb), xHi);
+                // Each run cuts what lies before it off the rest (a run of
+                // kNever leaves nothing after it).
+                if (nLines > 0 && x0 < x1) {
+                    if (p0 > x0)
+                        nFilled = filled.Add(nFilled, y, x0, std::min(x1, p0));
+                    x0 = std::max(x0, p1);
+                }
+                if (nLines > 1 && x0 < x1) {
+                    if (q0 > x0)
+                        nFilled = filled.Add(nFilled, y, x0, std::min(x1, q0));
+                    x0 = std::max(x0, q1);
+                }
+                if (nLines > 2 && x0 < x1) {
+                    if (t0 > x0)
+                        nFilled = filled.Add(nFilled, y, x0, std::min(x1, t0));
+                    x0 = std::max(x0, t1);
+                }
+                if (x0 < x1)
+                    nFilled = filled.Add(nFilled, y, x0, x1);
+            }
+        }
+        lined.Flush(nLined);
+        filled.Flush(nFilled);
     }
 }
 
