@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -65,6 +66,7 @@ private:
     CeilStepper m_s;
     long long m_base = 0, m_lo = 0, m_hi = 0, m_prev = 0;
     bool m_bFlat = false;
+    bool m_bRising = false; // a flat line's columns grow down the rows
 };
 
 bool LineRuns::Start(QPoint a, QPoint b, const QRect& clip)
@@ -152,6 +154,7 @@ bool LineRuns::Start(QPoint a, QPoint b, const QRect& clip)
         m_base = major0 + 1;
     }
     m_s = CeilStepper(num0, numStep, den);
+    m_bRising = bForward == (step > 0);
     m_prev = std::clamp(m_base + m_s.Value(), m_lo, m_hi);
     Row = minor0 + kFirst;
     Next();
@@ -166,16 +169,24 @@ void LineRuns::Take(long long y, int n, long long* x0s, long long* x1s)
     if (m_bFlat) {
         // Where a flat line's steps pass from one row to the next lies
         // within the columns of its steps in the clip, but for the pass
-        // below its last row: that row's run alone is clamped, after.
-        for (int i = 0; i < n; ++i) {
-            x0s[i] = x0;
-            x1s[i] = x1;
-            s.Next();
-            const long long x = base + s.Value();
-            x0 = std::min(x, prev);
-            x1 = std::max(x, prev);
-            prev = x;
-        }
+        // below its last row: that row's run alone is clamped, after. The
+        // passes go one way, so each row's run lies from the pass above it
+        // to the one below, or back.
+        auto walk = [&](auto bRising) {
+            for (int i = 0; i < n; ++i) {
+                x0s[i] = x0;
+                x1s[i] = x1;
+                s.Next();
+                const long long x = base + s.Value();
+                x0 = bRising ? prev : x;
+                x1 = bRising ? x : prev;
+                prev = x;
+            }
+        };
+        if (m_bRising)
+            walk(std::true_type());
+        else
+            walk(std::false_type());
         const long long last = LastRow - y;
         if (last > 0 && last < n) {
             x0s[last] = std::max(x0s[last], m_lo);
