@@ -117,6 +117,7 @@ private slots:
     void spanSetCopiesAndMoves();
     void thinPathMatchesSteps_data();
     void thinPathMatchesSteps();
+    void thinPathOverManyRows();
     void polygonFillMatchesCrossings_data();
     void polygonFillMatchesCrossings();
     void thinPolygonMatchesPathAndFill_data();
@@ -233,6 +234,36 @@ void tst_CoverageRuns::thinPathMatchesSteps()
             AddLineSteps(points[i], points[(i + 1) % points.size()], clip, expected);
         const SpanSet path = Coverage(clip).ThinPath(points, bClosed);
         QCOMPARE(RunsOf(path), RunsOf(expected));
+    }
+}
+
+void tst_CoverageRuns::thinPathOverManyRows()
+{
+    // Flat and steep lines, and thin triangles on them, of 120 to 140 rows,
+    // whose last rows come on every row of a stretch's walk, the line's end
+    // left out or cut by the clip at either side.
+    const QRect clips[] = {QRect(-500, -10, 1000, 200), QRect(20, -10, 300, 200), QRect(-300, -10, 330, 200)};
+    for (const QRect& clip : clips) {
+        for (int dy = 120; dy <= 140; ++dy) {
+            for (const int dx : {-3 * dy - 1, -2 * dy + 1, -dy / 2, dy / 3, 2 * dy - 1, 3 * dy + 1}) {
+                for (const bool bUp : {false, true}) {
+                    const QPoint a(0, 0), b(dx, dy);
+                    const QPoint from = bUp ? b : a, to = bUp ? a : b;
+                    Pixels expected;
+                    AddLineSteps(from, to, clip, expected);
+                    const Coverage cover(clip);
+                    const QPoint line[2] = {from, to};
+                    QCOMPARE(RunsOf(cover.ThinPath(line, false)), RunsOf(expected));
+                    const QPoint triangle[3] = {from, to, QPoint(from.x() + 40, from.y())};
+                    Pixels outline;
+                    for (int i = 0; i < 3; ++i)
+                        AddLineSteps(triangle[i], triangle[(i + 1) % 3], clip, outline);
+                    const Coverage::ThinFigure figure = cover.ThinPolygon(triangle, true);
+                    QCOMPARE(RunsOf(figure.Outline), RunsOf(outline));
+                    QCOMPARE(RunsOf(figure.Inside), RunsOf(cover.PolygonFill(triangle, &figure.Outline)));
+                }
+            }
+        }
     }
 }
 
