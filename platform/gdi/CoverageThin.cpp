@@ -390,10 +390,11 @@ void Stretch(LineRuns* lines, Edge* edges, long long y, long long yStop, long lo
 
 // Rows y .. yStop - 1 crossed by any lines and edges: each row's runs put
 // in order and merged, the inside between each pair of its crossings less
-// them.
-void Rows(std::vector<LineRuns>& lines, std::vector<Edge>& edges, long long y, long long yStop, long long xLo,
-          long long xHi, SpanSet& outline, SpanSet* pInside, std::vector<std::pair<long long, long long>>& runs,
-          std::vector<long long>& xs)
+// them. Kept out of the sweep, which it made dearer where inlined (by 2%
+// in instructions for a zigzag whose rows most often come here).
+[[gnu::noinline]] void Rows(std::vector<LineRuns>& lines, std::vector<Edge>& edges, long long y, long long yStop,
+                            long long xLo, long long xHi, SpanSet& outline, SpanSet* pInside,
+                            std::vector<std::pair<long long, long long>>& runs, std::vector<long long>& xs)
 {
     auto byStart = [](const auto& a, const auto& b) { return a.first < b.first; };
     for (; y < yStop; ++y) {
