@@ -86,7 +86,8 @@ bool LineRuns::Start(QPoint a, QPoint b, const QRect& clip)
     const long long minLo = bXMajor ? clip.top() : clip.left();
     const long long minHi = bXMajor ? clip.bottom() : clip.right();
     auto minor = [&](long long i) {
-        return minor0 + CeilDiv(2 * static_cast<Wide>(dMinor) * i - n, 2 * static_cast<Wide>(n));
+        // Step 0 is the start's own (ceil(-1/2) = 0), with no division.
+        return i == 0 ? minor0 : minor0 + CeilDiv(2 * static_cast<Wide>(dMinor) * i - n, 2 * static_cast<Wide>(n));
     };
     // Steps whose major coordinate is inside the clip ...
     long long i0 = step > 0 ? majLo - major0 : major0 - majHi;

@@ -50,15 +50,28 @@ public:
     CeilStepper(Wide num0, long long step, long long den)
         : m_den(den)
     {
-        // num = q·den - r with 0 <= r < den, so ceil(num / den) = q.
-        m_q = CeilDiv(num0, den);
-        m_r = static_cast<long long>(static_cast<Wide>(m_q) * den - num0);
+        // num = q·den - r with 0 <= r < den, so ceil(num / den) = q. A
+        // line or edge from its end starts within one den of 0, and a steep
+        // one's step is within one den: both then need no division, which
+        // costs more than all the rest.
+        if (num0 <= 0 && num0 > -static_cast<Wide>(den)) {
+            m_q = 0;
+            m_r = static_cast<long long>(-num0);
+        } else {
+            m_q = CeilDiv(num0, den);
+            m_r = static_cast<long long>(static_cast<Wide>(m_q) * den - num0);
+        }
         // step = sq·den + sr with 0 <= sr < den.
-        m_sq = step / den;
-        m_sr = step % den;
-        if (m_sr < 0) {
-            m_sr += den;
-            --m_sq;
+        if (step >= -den && step < den) {
+            m_sq = step < 0 ? -1 : 0;
+            m_sr = step < 0 ? step + den : step;
+        } else {
+            m_sq = step / den;
+            m_sr = step % den;
+            if (m_sr < 0) {
+                m_sr += den;
+                --m_sq;
+            }
         }
     }
     long long Value() const { return m_q; }
