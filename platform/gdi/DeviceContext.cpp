@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -45,6 +46,95 @@ unsigned HatchRowBits(int nHatch, int y)
     case HS_CROSS: return cy == 3 ? 0xffu : 1u << 4;
     case HS_DIAGCROSS: return (1u << cy) | (1u << (7 - cy));
     default: return 0u;
+    }
+}
+
+// In copy mode a pixel's new value depends on its column alone: all one
+// colour (bSolid), or a row of the brush's pattern laid twice over, so that
+// four pixels from any column read at once. A run is painted with whole
+// stores, some of them over the same pixels and none outside the run,
+// instead of a loop over its pixels: the short runs of slanted and curved
+// outlines come in lengths that follow no pattern, and such a loop's end
+// would be mispredicted at each.
+template <bool bSolid>
+class CopyRun {
+public:
+    explicit CopyRun(QRgb solid = 0)
+        : m_solid(Pixels4{} + solid)
+    {
+    }
+    // Paints row[x0 .. x1 - 1], x0 < x1, from the pattern row pat (16
+    // pixels; unused with bSolid).
+    void operator()(QRgb* row, int x0, int x1, const QRgb* pat)
+    {
+        const int n = x1 - x0;
+        if (n <= 8) {
+            // The first pixel, the last and two between (some of them the
+            // same where the run is shorter than four); and, where it is
+            // longer than four, four pixels from each end, which a shorter
+            // run stores aside instead.
+            const int xa = x0 + (n > 1), xb = xa + (n > 2);
+            row[x0] = Pixel(pat, x0);
+            row[xa] = Pixel(pat, xa);
+            row[xb] = Pixel(pat, xb);
+            row[x1 - 1] = Pixel(pat, x1 - 1);
+            // Chosen by a mask, not a branch, which the compiler would make
+            // of a plain choice.
+            const uintptr_t take = -static_cast<uintptr_t>(n > 4);
+            auto to = [&](QRgb* p) {
+                return reinterpret_cast<QRgb*>((reinterpret_cast<uintptr_t>(p) & take)
+                                               | (reinterpret_cast<uintptr_t>(m_scratch) & ~take));
+            };
+            const int xEnd = std::max(x0, x1 - 4); // x1 - 4 where it is kept
+            Store4(to(row + x0), pat, x0);
+            Store4(to(row + xEnd), pat, xEnd);
+            return;
+        }
+        for (int x = x0; x + 8 < x1; x += 8) {
+            Store4(row + x, pat, x);
+            Store4(row + x + 4, pat, x + 4);
+        }
+        Store4(row + x1 - 8, pat, x1 - 8);
+        Store4(row + x1 - 4, pat, x1 - 4);
+    }
+
+private:
+    using Pixels4 = QRgb __attribute__((vector_size(16)));
+
+    QRgb Pixel(const QRgb* pat, int x) const { return bSolid ? m_solid[0] : pat[x & 7]; }
+    // Column x's four pixels to p.
+    void Store4(QRgb* p, const QRgb* pat, int x) const
+    {
+        if (bSolid)
+            std::memcpy(p, &m_solid, sizeof m_solid);
+        else
+            std::memcpy(p, pat + (x & 7), sizeof m_solid);
+    }
+
+    Pixels4 m_solid;
+    QRgb m_scratch[4];
+};
+
+// Paints the set in copy mode, all in one colour or from pPatterns: rows
+// of 16 pixels, row y & 7 of them for the picture's row y.
+void CopyRuns(QImage& image, const SpanSet& set, QRgb solid, const QRgb* pPatterns = nullptr)
+{
+    CopyRun<true> solidRun(solid);
+    CopyRun<false> patternRun;
+    const int w = image.width(), h = image.height();
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const SpanSet::Span& s : set.Spans()) {
+        if (s.Y < 0 || s.Y >= h)
+            continue;
+        QRgb* row = reinterpret_cast<QRgb*>(bits + s.Y * stride);
+        const int x0 = std::max(0, s.X0), x1 = std::min(w, s.X1);
+        if (x0 >= x1)
+            continue;
+        if (!pPatterns)
+            solidRun(row, x0, x1, nullptr);
+        else
+            patternRun(row, x0, x1, pPatterns + 16 * (s.Y & 7));
     }
 }
 
@@ -92,6 +182,10 @@ QPoint DeviceContext::MoveToEx(int nX, int nY) { return std::exchange(m_position
 void DeviceContext::PaintPen(const SpanSet& set, COLORREF color)
 {
     const QRgb pen = ToQRgb(color);
+    if (m_nRop == R2_COPYPEN) {
+        CopyRuns(m_image, set, pen);
+        return;
+    }
     const Rop2Masks rop(m_nRop, pen);
     const int w = Width(), h = Height();
     uchar* bits = m_image.bits();
@@ -100,12 +194,8 @@ void DeviceContext::PaintPen(const SpanSet& set, COLORREF color)
         if (s.Y < 0 || s.Y >= h)
             continue;
         QRgb* row = reinterpret_cast<QRgb*>(bits + s.Y * stride);
-        const int x0 = std::max(0, s.X0), x1 = std::min(w, s.X1);
-        if (m_nRop == R2_COPYPEN)
-            std::fill(row + x0, row + std::max(x0, x1), pen);
-        else
-            for (int x = x0; x < x1; ++x)
-                row[x] = rop(row[x]);
+        for (int x = std::max(0, s.X0), x1 = std::min(w, s.X1); x < x1; ++x)
+            row[x] = rop(row[x]);
     }
 }
 
@@ -113,9 +203,21 @@ void DeviceContext::PaintBrush(const SpanSet& set, const Brush& brush, int nRop)
 {
     if (brush.Style == Brush::Null)
         return;
-    const QRgb fg = ToQRgb(brush.Color);
-    const Rop2Masks fgRop(nRop, fg), bgRop(nRop, ToQRgb(m_bkColor));
+    const QRgb fg = ToQRgb(brush.Color), bg = ToQRgb(m_bkColor);
     const bool bOpaque = m_nBkMode == OPAQUE;
+    if (nRop == R2_COPYPEN && brush.Style == Brush::Solid) {
+        CopyRuns(m_image, set, fg);
+        return;
+    }
+    if (nRop == R2_COPYPEN && bOpaque) {
+        QRgb patterns[8 * 16];
+        for (int i = 0; i < 8 * 16; ++i)
+            patterns[i] = HatchRowBits(brush.Hatch, i / 16) & (1u << (i & 7)) ? fg : bg;
+        CopyRuns(m_image, set, fg, patterns);
+        return;
+    }
+    const Rop2Masks fgRop(nRop, fg), bgRop(nRop, bg);
+    CopyRun<true> lineRow(fg);
     const int w = Width(), h = Height();
     uchar* bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
@@ -125,30 +227,24 @@ void DeviceContext::PaintBrush(const SpanSet& set, const Brush& brush, int nRop)
             continue;
         QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
         const int x0 = std::max(0, s.X0), x1 = std::min(w, s.X1);
-        if (brush.Style == Brush::Solid) {
-            if (nRop == R2_COPYPEN)
-                std::fill(row + x0, row + std::max(x0, x1), fg);
+        const unsigned lines = brush.Style == Brush::Solid ? 0xffu : HatchRowBits(brush.Hatch, y);
+        if (lines == 0xffu) {
+            // A solid brush, or a hatch's row that is all line.
+            if (nRop == R2_COPYPEN && x0 < x1)
+                lineRow(row, x0, x1, nullptr);
             else
                 for (int x = x0; x < x1; ++x)
                     row[x] = fgRop(row[x]);
-            continue;
-        }
-        const unsigned lines = HatchRowBits(brush.Hatch, y);
-        if (!bOpaque) {
+        } else if (!bOpaque) {
             // Only the hatch's own pixels change: visit those alone.
-            for (int c = 0; c < 8; ++c) {
-                if (!(lines & (1u << c)))
-                    continue;
+            for (unsigned m = lines; m; m &= m - 1) {
+                const int c = __builtin_ctz(m);
                 for (int x = x0 + ((c - x0) & 7); x < x1; x += 8)
                     row[x] = fgRop(row[x]);
             }
-            continue;
-        }
-        for (int x = x0; x < x1; ++x) {
-            if (lines & (1u << (x & 7)))
-                row[x] = fgRop(row[x]);
-            else
-                row[x] = bgRop(row[x]);
+        } else {
+            for (int x = x0; x < x1; ++x)
+                row[x] = lines & (1u << (x & 7)) ? fgRop(row[x]) : bgRop(row[x]);
         }
     }
 }
