@@ -115,27 +115,35 @@ private:
     QRgb m_scratch[4];
 };
 
-// Paints the set in copy mode, all in one colour or from pPatterns: rows
-// of 16 pixels, row y & 7 of them for the picture's row y.
-void CopyRuns(QImage& image, const SpanSet& set, QRgb solid, const QRgb* pPatterns = nullptr)
+// Each of the set's runs that reaches into the picture, cut to it:
+// fn(row, y, x0, x1) with row the picture's row y and x0 < x1.
+template <typename Fn>
+void ForEachRun(QImage& image, const SpanSet& set, Fn fn)
 {
-    CopyRun<true> solidRun(solid);
-    CopyRun<false> patternRun;
     const int w = image.width(), h = image.height();
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (const SpanSet::Span& s : set.Spans()) {
         if (s.Y < 0 || s.Y >= h)
             continue;
-        QRgb* row = reinterpret_cast<QRgb*>(bits + s.Y * stride);
         const int x0 = std::max(0, s.X0), x1 = std::min(w, s.X1);
-        if (x0 >= x1)
-            continue;
+        if (x0 < x1)
+            fn(reinterpret_cast<QRgb*>(bits + s.Y * stride), s.Y, x0, x1);
+    }
+}
+
+// Paints the set in copy mode, all in one colour or from pPatterns: rows
+// of 16 pixels, row y & 7 of them for the picture's row y.
+void CopyRuns(QImage& image, const SpanSet& set, QRgb solid, const QRgb* pPatterns = nullptr)
+{
+    CopyRun<true> solidRun(solid);
+    CopyRun<false> patternRun;
+    ForEachRun(image, set, [&](QRgb* row, int y, int x0, int x1) {
         if (!pPatterns)
             solidRun(row, x0, x1, nullptr);
         else
-            patternRun(row, x0, x1, pPatterns + 16 * (s.Y & 7));
-    }
+            patternRun(row, x0, x1, pPatterns + 16 * (y & 7));
+    });
 }
 
 void Normalise(int& nLeft, int& nTop, int& nRight, int& nBottom)
@@ -187,16 +195,10 @@ void DeviceContext::PaintPen(const SpanSet& set, COLORREF color)
         return;
     }
     const Rop2Masks rop(m_nRop, pen);
-    const int w = Width(), h = Height();
-    uchar* bits = m_image.bits();
-    const qsizetype stride = m_image.bytesPerLine();
-    for (const SpanSet::Span& s : set.Spans()) {
-        if (s.Y < 0 || s.Y >= h)
-            continue;
-        QRgb* row = reinterpret_cast<QRgb*>(bits + s.Y * stride);
-        for (int x = std::max(0, s.X0), x1 = std::min(w, s.X1); x < x1; ++x)
+    ForEachRun(m_image, set, [&](QRgb* row, int, int x0, int x1) {
+        for (int x = x0; x < x1; ++x)
             row[x] = rop(row[x]);
-    }
+    });
 }
 
 void DeviceContext::PaintBrush(const SpanSet& set, const Brush& brush, int nRop)
@@ -218,19 +220,11 @@ void DeviceContext::PaintBrush(const SpanSet& set, const Brush& brush, int nRop)
     }
     const Rop2Masks fgRop(nRop, fg), bgRop(nRop, bg);
     CopyRun<true> lineRow(fg);
-    const int w = Width(), h = Height();
-    uchar* bits = m_image.bits();
-    const qsizetype stride = m_image.bytesPerLine();
-    for (const SpanSet::Span& s : set.Spans()) {
-        const int y = s.Y;
-        if (y < 0 || y >= h)
-            continue;
-        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        const int x0 = std::max(0, s.X0), x1 = std::min(w, s.X1);
+    ForEachRun(m_image, set, [&](QRgb* row, int y, int x0, int x1) {
         const unsigned lines = brush.Style == Brush::Solid ? 0xffu : HatchRowBits(brush.Hatch, y);
         if (lines == 0xffu) {
             // A solid brush, or a hatch's row that is all line.
-            if (nRop == R2_COPYPEN && x0 < x1)
+            if (nRop == R2_COPYPEN)
                 lineRow(row, x0, x1, nullptr);
             else
                 for (int x = x0; x < x1; ++x)
@@ -246,7 +240,7 @@ void DeviceContext::PaintBrush(const SpanSet& set, const Brush& brush, int nRop)
             for (int x = x0; x < x1; ++x)
                 row[x] = lines & (1u << (x & 7)) ? fgRop(row[x]) : bgRop(row[x]);
         }
-    }
+    });
 }
 
 void DeviceContext::PaintOutline(const SpanSet& thin, const SpanSet& wideRegion)
